@@ -1,0 +1,46 @@
+#include "engine/runtime.h"
+
+namespace fornelo {
+
+Runtime::Runtime(const RuntimePorts& ports)
+    : clock(ports.clock),
+      device(ports.device),
+      screen(ports.screen),
+      files(ports.directories),
+      network(ports.http, files, errors),
+      audio(ports.audio_output, files, errors) {}
+
+void Runtime::update(Millis delta) {
+    if (suspended_) {
+        return;
+    }
+    timeline.advance(delta);
+    audio.update(delta);
+    timers.update();
+    network.update();
+    finish_frame();
+}
+
+void Runtime::send(SystemEvent::Type type) {
+    using enum SystemEvent::Type;
+    if (type == applicationSuspend || type == applicationResume) {
+        const bool suspend = type == applicationSuspend;
+        if (suspend == suspended_) {
+            return;
+        }
+        if (suspend) {
+            before_suspend();
+        }
+        suspended_ = suspend;
+        audio.set_suspended(suspend);
+    }
+    events.dispatch(SystemEvent{type});
+}
+
+void Runtime::send(const KeyEvent& key) {
+    if (!suspended_) {
+        errors.guard("key listener", [&] { keys.emit(key); });
+    }
+}
+
+}  // namespace fornelo

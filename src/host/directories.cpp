@@ -1,0 +1,42 @@
+#include "host/directories.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace fornelo {
+
+namespace fs = std::filesystem;
+
+fs::path resource_directory() {
+    std::error_code ignored;
+    const fs::path folder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    const fs::path beside = folder / "assets";
+    return fs::is_directory(beside, ignored) ? beside : folder.parent_path() / "share/fornelo";
+}
+
+fs::path default_documents_directory() {
+    const char* data_home = std::getenv("XDG_DATA_HOME");
+    if (data_home && fs::path(data_home).is_absolute()) {
+        return fs::path(data_home) / "fornelo";
+    }
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share/fornelo";
+}
+
+TemporaryDirectory::TemporaryDirectory() {
+    std::error_code error;
+    std::string name = fs::temp_directory_path(error) / "fornelo-XXXXXX";
+    made_ = !error && mkdtemp(name.data());
+    if (made_) {
+        path_ = name;
+    }
+}
+
+TemporaryDirectory::~TemporaryDirectory() {
+    if (made_) {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+}
+
+}  // namespace fornelo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/runtime.h"
+#include "host/directories.h"
+#include "support/fake_ports.h"
+
+namespace fornelo {
+
+/// The ports of a TestRuntime: a base class, so that they are made before the runtime.
+struct FakePorts {
+    FakeDevice fake_device;
+    VirtualClock virtual_clock;
+    FakeHttp http;
+    FakeAudioOutput audio_output;
+    TemporaryDirectory documents;
+    TemporaryDirectory temporary;
+};
+
+/// A runtime on fake ports and empty directories, for rules and services that need no display.
+/// An exception that leaves a callback fails the test.
+class TestRuntime : public FakePorts, public Runtime, public Owner {
+public:
+    explicit TestRuntime(DeviceInfo info = {}, Screen screen = Screen({720, 1280}));
+
+    /// Runs the frames that make up this time.
+    void wait(Millis time);
+
+    /// Cancel it in a test that expects an error.
+    Task fail_on_error;
+};
+
+}  // namespace fornelo
