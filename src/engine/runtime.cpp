@@ -38,8 +38,14 @@ void Runtime::send(SystemEvent::Type type) {
 }
 
 void Runtime::send(const KeyEvent& key) {
-    if (!suspended_) {
+    if (suspended_) {
+        return;
+    }
+    // An alert is modal: it takes every key, and the back key closes it.
+    if (!alerts.current()) {
         errors.guard("key listener", [&] { keys.emit(key); });
+    } else if (key.phase == KeyEvent::Phase::down && key.keyName == device.info().back_key()) {
+        alerts.answer(0);
     }
 }
 

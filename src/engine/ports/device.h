@@ -22,6 +22,14 @@ struct DeviceInfo {
 
     bool is_simulator() const { return platform == Platform::simulator; }
     bool is_android() const { return platform == Platform::android; }
+
+    /// The name of the key that goes back; empty where there is none.
+    std::string_view back_key() const {
+        if (platform == Platform::ios) {
+            return "";
+        }
+        return is_simulator() ? "q" : "back";
+    }
 };
 
 /// The small services of the system around the app.

@@ -1,0 +1,51 @@
+#include "engine/display/touches.h"
+
+#include <utility>
+
+namespace fornelo {
+
+using Phase = TouchEvent::Phase;
+
+void Touches::send(Phase phase, Vec2 position) {
+    if (phase == Phase::began) {
+        cancel();
+    } else if (!finger_) {
+        return;
+    }
+    const TouchEvent touch{phase, position, finger_ ? finger_->start : position};
+    finger_ = touch.is_over() ? std::nullopt : std::optional(touch);
+    errors_.guard("touch listener", [&] { deliver(touch); });
+    if (touch.is_over()) {
+        focus = {};
+    }
+}
+
+void Touches::cancel() {
+    if (finger_) {
+        send(Phase::cancelled, finger_->position);
+    }
+}
+
+void Touches::tap(DisplayObject& target) {
+    const Handle<DisplayObject> real_focus = std::exchange(focus, {});
+    const Vec2 centre = target.content_bounds().centre();
+    target.send({Phase::began, centre, centre});
+    target.send({Phase::ended, centre, centre});
+    focus = real_focus;
+}
+
+void Touches::deliver(const TouchEvent& touch) {
+    if (focus) {
+        focus->send(touch);
+        return;
+    }
+    std::vector<Handle<DisplayObject>> hits;
+    root_.collect_hits_in_parent(touch.position, hits);
+    for (const auto& hit : hits) {
+        if (hit && hit->send(touch)) {
+            return;
+        }
+    }
+}
+
+}  // namespace fornelo

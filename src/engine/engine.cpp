@@ -1,0 +1,29 @@
+#include "engine/engine.h"
+
+namespace fornelo {
+
+Engine::Engine(const RuntimePorts& runtime_ports, const DisplayPorts& display_ports)
+    : Runtime(runtime_ports),
+      renderer(display_ports.renderer),
+      codec(display_ports.codec),
+      typesetter(display_ports.typesetter),
+      textures(*this, renderer, codec) {}
+
+Task Engine::every_frame(const Owner& owner, Callback callback) {
+    return frame_listeners_.listen(owner, [this, callback = std::move(callback)] {
+        errors.guard("frame listener", callback);
+    });
+}
+
+void Engine::finish_frame() {
+    tweens.update();
+    scenes.update();
+    frame_listeners_.emit();
+    removed_.clear();
+}
+
+void Engine::free_after_frame(std::unique_ptr<DisplayObject> object) {
+    removed_.push_back(std::move(object));
+}
+
+}  // namespace fornelo

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/render/bitmap.h"
+
+namespace fornelo {
+
+/// The size that the start of a PNG or JPEG file declares. Absent for any other file, and for a
+/// picture too large to be meant.
+std::optional<PixelSize> declared_image_size(std::string_view bytes);
+
+}  // namespace fornelo

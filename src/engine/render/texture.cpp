@@ -1,0 +1,50 @@
+#include "engine/render/texture.h"
+
+#include "engine/render/textures.h"
+
+namespace fornelo {
+namespace {
+
+std::size_t bytes_of(PixelSize size) {
+    return sizeof(Pixel) * size.width * size.height;
+}
+
+}  // namespace
+
+Texture::Texture(Textures& textures, PixelSize pixels, double density)
+    : textures_(textures), pixels_(pixels), density_(density) {
+    textures_.bytes_ += bytes_of(pixels_);
+}
+
+Texture::~Texture() {
+    textures_.bytes_ -= bytes_of(pixels_);
+    if (region_ && !belongs_in_atlas()) {
+        textures_.renderer_.destroy_texture(region_->texture);
+    }
+}
+
+const TextureRegion& Texture::make_resident() {
+    Renderer& renderer = textures_.renderer_;
+    if (bundled_file_.empty() && !bitmap_.valid()) {
+        return region_.emplace(renderer.create_texture(pixels_, Renderer::Use::target));
+    }
+    if (const TextureRegion* packed = textures_.atlas_.find(bundled_file_)) {
+        return region_.emplace(*packed);
+    }
+
+    const std::optional<Bitmap> bitmap =
+        bitmap_.valid() ? bitmap_.get() : textures_.decode_bundled(bundled_file_);
+    if (!bitmap) {
+        textures_.errors_.missing_asset.emit(bundled_file_);
+        return region_.emplace();
+    }
+    if (belongs_in_atlas()) {
+        return region_.emplace(textures_.atlas_.add(bundled_file_, *bitmap));
+    }
+    region_ = {.texture = renderer.create_texture(bitmap->size, Renderer::Use::picture),
+               .opaque = bitmap->is_opaque()};
+    renderer.upload(region_->texture, 0, 0, *bitmap);
+    return *region_;
+}
+
+}  // namespace fornelo
