@@ -162,8 +162,11 @@ void Audio::advance(int channel, Millis delta) {
     Playback& playback = *at(channel).playback;
     playback.time_left -= delta;
     playback.fade_level -= playback.fade_per_ms * delta;
-    if (playback.time_left <= 0 || playback.fade_level <= 0) {
+    if (playback.fade_level <= 0) {
         stop(channel);
+    } else if (playback.time_left <= 0) {
+        // The loudspeaker lags a little, so it is left to finish by itself.
+        at(channel).playback.reset();
     } else if (playback.fade_per_ms > 0) {
         send_gain(channel);
     }
