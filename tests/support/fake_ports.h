@@ -15,14 +15,15 @@ class VirtualClock : public Clock {
 public:
     static constexpr Seconds default_epoch = 1'800'000'000;
 
-    explicit VirtualClock(Seconds epoch = default_epoch) : epoch_(epoch) {}
+    VirtualClock() = default;
+    explicit VirtualClock(Seconds epoch) : epoch_(epoch) {}
 
     Seconds now() const override { return epoch_ + static_cast<Seconds>(elapsed_ / 1000 + 1e-6); }
     void advance(Millis time) { elapsed_ += time; }
     void skip(Seconds time) { epoch_ += time; }
 
 private:
-    Seconds epoch_;
+    Seconds epoch_ = default_epoch;
     Millis elapsed_ = 0;
 };
 
