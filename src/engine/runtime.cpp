@@ -16,8 +16,8 @@ void Runtime::update(Millis delta) {
     }
     timeline.advance(delta);
     audio.update(delta);
-    timers.update();
     network.update();
+    timers.update();
     finish_frame();
 }
 

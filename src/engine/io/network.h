@@ -1,25 +1,43 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/errors.h"
-#include "engine/core/task_list.h"
 #include "engine/io/files.h"
 #include "engine/ports/http.h"
 
 namespace fornelo {
+
+struct Download {
+    std::string url;
+    std::string filename;  ///< In the documents directory; its folder must be there.
+
+    /// When set, it is asked about a good reply before that is stored.
+    std::function<bool(const HttpReply&)> accept;
+};
 
 /// Requests that are bound to an owner. A listener is called once, in a later frame, and never
 /// after its request was cancelled or its owner ended.
 class Network {
 public:
     using Listener = std::function<void(const HttpReply&)>;
+    using DownloadListener = std::function<void(const HttpReply&, bool stored)>;
 
     Network(Http& http, Files& files, Errors& errors);
+    Network(const Network&) = delete;
+    Network& operator=(const Network&) = delete;
+    ~Network();
 
     /// Without a listener the reply is dropped.
     Task get(const Owner& owner, const std::string& url, Listener listener = {});
+
+    /// Stores the reply only when it is whole, not empty, has status 200 or 304 and is accepted.
+    /// Otherwise a file of that name stays as it was.
+    Task download(const Owner& owner, Download download, DownloadListener listener = {});
 
     /// Delivers the replies that have come, and lets go of cancelled requests.
     void update();
@@ -28,9 +46,17 @@ public:
     Signal<const std::string&> requested;
 
 private:
+    struct Request : TaskState {
+        Listener listener;
+        std::optional<HttpReply> reply;
+    };
+
+    void drop_ended();
+
     Http& http_;
     Files& files_;
     Errors& errors_;
+    std::map<Http::RequestId, std::shared_ptr<Request>> requests_;
 };
 
 }  // namespace fornelo

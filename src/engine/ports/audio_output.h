@@ -19,6 +19,8 @@ public:
 /// Channels count from 1.
 class AudioOutput {
 public:
+    static constexpr int channel_count = 32;
+
     virtual ~AudioOutput() = default;
 
     /// Null for a missing or damaged file.

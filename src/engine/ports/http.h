@@ -15,6 +15,12 @@ struct HttpReply {
 
     /// A whole reply with status 200 or 304.
     bool ok() const { return !isError && (status == 200 || status == 304); }
+
+    /// The header of this lower-case name, or the empty text.
+    std::string header(const std::string& name) const {
+        const auto found = headers.find(name);
+        return found == headers.end() ? std::string() : found->second;
+    }
 };
 
 /// HTTP GET that never blocks.

@@ -1,0 +1,164 @@
+#include "host/mixer_output.h"
+
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "host/silent_output.h"
+#include "host/sound_file.h"
+
+namespace fornelo {
+
+namespace {
+
+constexpr int device_rate = 44100;
+constexpr int device_channels = 2;
+constexpr int buffer_frames = 1024;
+
+/// The system's sound libraries print a page of complaints while they look for a device.
+class MutedStandardError {
+public:
+    MutedStandardError() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedStandardError() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
+bool open_device() {
+    const MutedStandardError muted;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudioDevice(device_rate, AUDIO_S16SYS, device_channels, buffer_frames, nullptr,
+                               0) == 0;
+}
+
+std::vector<Uint8> in_device_format(const Samples& samples) {
+    if (samples.values.empty()) {
+        return {};
+    }
+    const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
+        SDL_NewAudioStream(AUDIO_F32SYS, samples.channels, samples.rate, AUDIO_S16SYS,
+                           device_channels, device_rate),
+        SDL_FreeAudioStream);
+    SDL_AudioStreamPut(stream.get(), samples.values.data(), samples.values.size() * sizeof(float));
+    SDL_AudioStreamFlush(stream.get());
+    std::vector<Uint8> bytes(SDL_AudioStreamAvailable(stream.get()));
+    SDL_AudioStreamGet(stream.get(), bytes.data(), bytes.size());
+    return bytes;
+}
+
+}  // namespace
+
+class MixerOutput::Sound : public SoundData {
+public:
+    Sound(MixerOutput& output, const std::filesystem::path& file, Millis duration)
+        : output_(output), duration_(duration), decoder_([this, file] { decode(file); }) {}
+
+    ~Sound() override {
+        decoder_.join();
+        const std::lock_guard lock(output_.mutex_);
+        for (Waiting& waiting : output_.waiting_) {
+            if (waiting.sound == this) {
+                waiting = {};
+            }
+        }
+        Mix_FreeChunk(chunk_);
+    }
+
+    Millis duration() const override { return duration_; }
+
+    /// Null until the sound is decoded.
+    Mix_Chunk* chunk() const { return chunk_; }
+
+private:
+    void decode(const std::filesystem::path& file) {
+        bytes_ = in_device_format(read_samples(file));
+        const std::lock_guard lock(output_.mutex_);
+        chunk_ = Mix_QuickLoad_RAW(bytes_.data(), bytes_.size());
+        output_.start_waiting();
+    }
+
+    MixerOutput& output_;
+    Millis duration_;
+    std::vector<Uint8> bytes_;
+    Mix_Chunk* chunk_ = nullptr;
+    std::thread decoder_;  ///< Last, so that it starts when the rest is made.
+};
+
+MixerOutput::MixerOutput() : has_device_(open_device()) {
+    if (has_device_) {
+        Mix_AllocateChannels(channel_count);
+    } else {
+        std::fprintf(stderr, "fornelo: no sound device, playing in silence (%s)\n", SDL_GetError());
+    }
+}
+
+MixerOutput::~MixerOutput() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::unique_ptr<SoundData> MixerOutput::decode(const std::filesystem::path& file) {
+    if (!has_device_) {
+        return SilentOutput().decode(file);
+    }
+    const auto duration = sound_duration(file);
+    return duration ? std::make_unique<Sound>(*this, file, *duration) : nullptr;
+}
+
+void MixerOutput::play(int channel, const SoundData& sound, int loops) {
+    if (has_device_) {
+        const std::lock_guard lock(mutex_);
+        Mix_HaltChannel(channel - 1);
+        waiting_[channel - 1] = {&static_cast<const Sound&>(sound), loops};
+        start_waiting();
+    }
+}
+
+void MixerOutput::stop(int channel) {
+    if (has_device_) {
+        const std::lock_guard lock(mutex_);
+        Mix_HaltChannel(channel - 1);
+        waiting_[channel - 1] = {};
+    }
+}
+
+void MixerOutput::set_paused(int channel, bool paused) {
+    if (has_device_) {
+        const std::lock_guard lock(mutex_);
+        (paused ? Mix_Pause : Mix_Resume)(channel - 1);
+        waiting_[channel - 1].paused = paused;
+        start_waiting();
+    }
+}
+
+void MixerOutput::set_gain(int channel, double gain) {
+    if (has_device_) {
+        const std::lock_guard lock(mutex_);
+        Mix_Volume(channel - 1, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+    }
+}
+
+void MixerOutput::start_waiting() {
+    for (int index = 0; index < channel_count; ++index) {
+        Waiting& waiting = waiting_[index];
+        if (waiting.sound && waiting.sound->chunk() && !waiting.paused) {
+            Mix_PlayChannel(index, waiting.sound->chunk(), waiting.loops);
+            waiting = {};
+        }
+    }
+}
+
+}  // namespace fornelo

@@ -1,0 +1,96 @@
+#include "engine/io/network.h"
+
+#include <gmock/gmock.h>
+
+#include "support/test_runtime.h"
+
+namespace fornelo {
+namespace {
+
+using testing::ElementsAre;
+
+struct NetworkTest : testing::Test {
+    Network::Listener note() {
+        return [this](const HttpReply& reply) { heard.push_back(reply.response); };
+    }
+    void answer(const std::string& url) {
+        ASSERT_TRUE(runtime.http.answer(url, {.status = 200, .response = url}));
+    }
+
+    TestRuntime runtime;
+    std::vector<std::string> heard;
+};
+
+TEST_F(NetworkTest, EvenAnInstantReplyComesOnceAndInALaterFrame) {
+    Task request;
+    runtime.timers.after(runtime, 0, [&] {
+        request = runtime.network.get(runtime, "a", note());
+        answer("a");
+    });
+    runtime.wait(1);
+    EXPECT_TRUE(request.active());
+    EXPECT_THAT(heard, ElementsAre());
+    runtime.wait(100);
+    EXPECT_FALSE(request.active());
+    EXPECT_THAT(heard, ElementsAre("a"));
+}
+
+TEST_F(NetworkTest, ARequestEndsWithItsOwnerOrItsTask) {
+    std::optional<Owner> owner(std::in_place);
+    runtime.network.get(*owner, "owned", note());
+    runtime.network.get(runtime, "cancelled", note()).cancel();
+    owner.reset();
+    runtime.wait(1);
+    EXPECT_FALSE(runtime.http.requests[0].open);
+    EXPECT_FALSE(runtime.http.requests[1].open);
+}
+
+TEST_F(NetworkTest, AListenerMayCancelRequestAndThrow) {
+    runtime.fail_on_error.cancel();
+    Task second;
+    runtime.network.get(runtime, "first", [&](const HttpReply&) {
+        second.cancel();
+        runtime.network.get(runtime, "fourth", note());
+        throw std::runtime_error("slip");
+    });
+    second = runtime.network.get(runtime, "second", note());
+    runtime.network.get(runtime, "third", note());
+    for (const char* url : {"first", "second", "third"}) {
+        answer(url);
+    }
+    runtime.wait(1);
+    answer("fourth");
+    runtime.wait(1);
+    EXPECT_THAT(heard, ElementsAre("third", "fourth"));
+}
+
+TEST_F(NetworkTest, ADownloadStoresOnlyAGoodReply) {
+    const struct {
+        HttpReply reply;
+        bool stored;
+        std::string filename = "icon.png";
+    } cases[] = {
+        {{.status = 200, .response = "new"}, true},
+        {{.status = 304, .response = "new"}, true},
+        {{.status = 200, .response = ""}, false},
+        {{.status = 404, .response = "error page"}, false},
+        {{.isError = true, .status = 200, .response = "cut off"}, false},
+        {{.status = 200, .response = "refused"}, false},
+        {{.status = 200, .response = "new"}, false, "../icon.png"},
+    };
+    const auto accept = [](const HttpReply& reply) { return reply.response != "refused"; };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        ASSERT_TRUE(runtime.files.write("icon.png", "old"));
+        std::optional<bool> told;
+        runtime.network.download(runtime, {"url", each.filename, accept},
+                                 [&](const HttpReply&, bool stored) { told = stored; });
+        runtime.http.answer("url", each.reply);
+        runtime.wait(1);
+        EXPECT_EQ(told, each.stored);
+        EXPECT_EQ(runtime.files.read("icon.png"), each.stored ? "new" : "old");
+    }
+}
+
+}  // namespace
+}  // namespace fornelo

@@ -1,0 +1,106 @@
+#include "host/curl_http.h"
+
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "host/curl_transfer.h"
+#include "support/server/stand_in_server.h"
+
+namespace fornelo {
+namespace {
+
+using namespace std::chrono_literals;
+using enum ServerReply::Delivery;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+HttpReply fetch(CurlHttp& http, const std::string& url) {
+    http.start(url);
+    http.settle(60s);
+    return http.poll().at(0).reply;
+}
+
+struct CurlHttpTest : testing::Test {
+    CurlHttpTest() { server.route("/ok", {.body = "fine", .content_type = "text/plain"}); }
+
+    StandInServer server;
+    CurlHttp http{server.ca_file()};
+};
+
+TEST_F(CurlHttpTest, SendsTheTargetAsWrittenButForBytesThatWouldBreakTheRequest) {
+    server.route("/echo/*", [](const ServerRequest& request) {
+        return ServerReply{.status = 500, .body = request.param("id").value_or("none")};
+    });
+    const HttpReply reply = fetch(http, server.url("/echo/a?aid=1&id=a+b/c==&x=%2f%2F y\r\nz"));
+    EXPECT_THAT(server.requests(), ElementsAre("/echo/a?aid=1&id=a+b/c==&x=%2f%2F%20y%0D%0Az"));
+    EXPECT_FALSE(reply.isError);
+    EXPECT_EQ(reply.status, 500);
+    EXPECT_EQ(reply.response, "a+b/c==");
+}
+
+TEST_F(CurlHttpTest, ARedirectLeavesOnlyTheLastReply) {
+    server.route("/moved", {.status = 301, .body = "gone", .headers = {{"Location", "/ok"}}});
+    const HttpReply reply = fetch(http, server.url("/moved"));
+    EXPECT_TRUE(reply.ok());
+    EXPECT_EQ(reply.response, "fine");
+    EXPECT_EQ(reply.header("content-type"), "text/plain");
+    EXPECT_EQ(reply.header("location"), "");
+}
+
+TEST_F(CurlHttpTest, MisbehaviourIsANetworkError) {
+    const std::pair<ServerReply, std::string> cases[] = {
+        {{.body = "half of this", .delivery = cut_off}, "partial"},
+        {{.body = std::string(CurlTransfer::max_reply_size + 1, 'x')}, "too large"},
+        {ServerReply::redirect("/bad"), "redirects"},
+        {ServerReply::redirect("file://localhost/etc/passwd"), "URL"},
+        {ServerReply::redirect("ftp://" + server.host()), "protocol"},
+    };
+    for (const auto& [misbehaviour, reason] : cases) {
+        server.route("/bad", misbehaviour);
+        const HttpReply reply = fetch(http, server.url("/bad"));
+        EXPECT_TRUE(reply.isError) << reason;
+        EXPECT_THAT(reply.response.substr(0, 100), HasSubstr(reason));
+    }
+}
+
+TEST_F(CurlHttpTest, RefusesAnUnknownAuthorityAndAWrongName) {
+    CurlHttp distrustful;
+    EXPECT_THAT(fetch(distrustful, server.url("/ok")).response, HasSubstr("certificate"));
+    const std::string port = server.host().substr(server.host().find(':'));
+    EXPECT_THAT(fetch(http, "https://localhost" + port).response, HasSubstr("certificate"));
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(CurlHttpTest, NeitherLoopbackNorAnInvalidHostGoesToAProxy) {
+    setenv("https_proxy", "http://127.0.0.1:1", 1);
+    setenv("no_proxy", "", 1);
+    server.route("/away", ServerReply::redirect("https://ads.invalid/"));
+    EXPECT_TRUE(fetch(http, server.url("/ok")).ok());
+    for (const std::string& url : {std::string("https://A.Invalid.:8/x"), server.url("/away")}) {
+        EXPECT_THAT(fetch(http, url).response, HasSubstr("resolve host")) << url;
+    }
+    unsetenv("https_proxy");
+}
+
+TEST_F(CurlHttpTest, AStalledRequestHoldsUpNoOtherAndCanBeCancelled) {
+    server.route("/stall", {.body = "half of this", .delivery = never_finished});
+    const auto stalled = http.start(server.url("/stall"));
+    http.settle(50ms);
+
+    const auto first = http.start(server.url("/ok"));
+    const auto second = http.start("not an address");
+    http.settle(60s);
+    const auto finished = http.poll();
+    ASSERT_EQ(finished.size(), 2u);
+    EXPECT_EQ(finished[0].id, first);
+    EXPECT_EQ(finished[1].id, second);
+
+    http.cancel(stalled);
+    http.cancel(http.start("https://fails-at-once.invalid/"));
+    EXPECT_TRUE(http.poll().empty());
+}
+
+}  // namespace
+}  // namespace fornelo

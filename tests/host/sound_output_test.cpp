@@ -1,0 +1,94 @@
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "host/directories.h"
+#include "host/mixer_output.h"
+#include "host/silent_output.h"
+
+namespace fornelo {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct SoundOutputTest : testing::Test {
+    ~SoundOutputTest() override { unsetenv("SDL_AUDIODRIVER"); }
+
+    /// A quarter of a second at half of the full level, in another format than the device's.
+    std::filesystem::path make_tone(const std::string& name) {
+        const std::filesystem::path file = folder.path() / name;
+        const std::string command =
+            "sox -n -r 22050 -c 1 '" + file.string() + "' synth 0.25 sine 440 vol 0.5";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return file;
+    }
+
+    void expect_durations(AudioOutput& output) {
+        for (const char* name : {"tone.ogg", "tone.caf"}) {
+            const auto sound = output.decode(make_tone(name));
+            ASSERT_TRUE(sound) << name;
+            EXPECT_NEAR(sound->duration(), 250, 1);
+            output.play(1, *sound, 0);
+        }
+        std::ofstream(folder.path() / "damaged.ogg") << "OggS and nothing more";
+        EXPECT_FALSE(output.decode(folder.path() / "damaged.ogg"));
+        EXPECT_FALSE(output.decode(folder.path() / "missing.ogg"));
+    }
+
+    void record_to_disk() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    }
+
+    /// The highest level that was recorded so far, from 0 to 1.
+    double peak() const {
+        std::ifstream file(recording, std::ios::binary);
+        int highest = 0;
+        for (std::int16_t sample = 0; file.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+            highest = std::max<int>(highest, sample);
+        }
+        return highest / 32768.0;
+    }
+
+    TemporaryDirectory folder;
+    std::filesystem::path recording = folder.path() / "recording.raw";
+};
+
+TEST_F(SoundOutputTest, DurationsAreTheSameWithAndWithoutADevice) {
+    SilentOutput silent;
+    expect_durations(silent);
+    for (const char* driver : {"dummy", "no-such-driver"}) {
+        SCOPED_TRACE(driver);
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        MixerOutput mixer;
+        expect_durations(mixer);
+    }
+}
+
+TEST_F(SoundOutputTest, OnlyWhatPlaysIsHeardAndAtItsGain) {
+    record_to_disk();
+    MixerOutput mixer;
+    const auto tone = mixer.decode(make_tone("tone.caf"));
+    const auto play = [&](int channel) {
+        mixer.set_gain(channel, 0);
+        mixer.play(channel, *tone, -1);
+    };
+    play(1);
+    mixer.set_paused(1, true);
+    mixer.set_gain(1, 1);
+    play(2);
+    mixer.stop(2);
+    mixer.set_gain(2, 1);
+    play(AudioOutput::channel_count);
+    mixer.set_gain(AudioOutput::channel_count, 0.5);
+
+    for (int tries = 0; tries < 3000 && peak() < 0.24; ++tries) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_NEAR(peak(), 0.25, 0.02);
+}
+
+}  // namespace
+}  // namespace fornelo

@@ -1,0 +1,9 @@
+#include "support/server/default_routes.h"
+
+namespace fornelo {
+
+void add_default_routes(StandInServer& server) {
+    add_web_site_routes(server);
+}
+
+}  // namespace fornelo

@@ -1,0 +1,155 @@
+#include "support/server/stand_in_server.h"
+
+#include <mutex>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "host/directories.h"
+#include "support/http_library.h"
+#include "support/server/certificates.h"
+
+namespace fornelo {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* loopback = "127.0.0.1";
+
+struct Route {
+    std::string pattern;
+    StandInServer::Handler handler;
+
+    bool matches(const std::string& path) const {
+        return pattern.ends_with('*') ? path.starts_with(pattern.substr(0, pattern.size() - 1))
+                                      : path == pattern;
+    }
+};
+
+/// Promises more than it sends.
+void send_half(const ServerReply& reply, httplib::Response& response) {
+    const std::string half = reply.body.substr(0, reply.body.size() / 2);
+    const bool linger = reply.delivery == ServerReply::Delivery::never_finished;
+    const auto provide = [half, linger](std::size_t sent, std::size_t, httplib::DataSink& sink) {
+        if (sent < half.size()) {
+            return sink.write(half.data(), half.size());
+        }
+        std::this_thread::sleep_for(5ms);
+        return linger && sink.is_writable();
+    };
+    response.set_content_provider(std::max<std::size_t>(reply.body.size(), 1), reply.content_type,
+                                  provide);
+}
+
+void send(const ServerReply& reply, httplib::Response& response) {
+    response.status = reply.status;
+    response.headers.insert(reply.headers.begin(), reply.headers.end());
+    if (reply.delivery == ServerReply::Delivery::whole) {
+        response.set_content(reply.body, reply.content_type);
+    } else {
+        send_half(reply, response);
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> ServerRequest::param(const std::string& key) const {
+    const std::string query = '&' + target.substr(std::min(path().size() + 1, target.size()));
+    const std::string introduction = '&' + key + '=';
+    const std::size_t found = query.find(introduction);
+    if (found == query.npos) {
+        return std::nullopt;
+    }
+    const std::string rest = query.substr(found + introduction.size());
+    return rest.substr(0, rest.find('&'));
+}
+
+struct StandInServer::State {
+    ServerReply answer(const ServerRequest& request) {
+        const std::lock_guard lock(mutex);
+        requests.push_back(request.target);
+        if (on_request) {
+            on_request(request);
+        }
+        const auto route = std::find_if(routes.rbegin(), routes.rend(), [&](const Route& each) {
+            return each.matches(request.path());
+        });
+        if (route == routes.rend()) {
+            return {.status = 404, .body = "Not found", .content_type = "text/plain"};
+        }
+        // A copy, since the handler may add routes.
+        return Handler(route->handler)(request);
+    }
+
+    TemporaryDirectory folder;
+    Certificates certificates = make_certificates(folder.path());
+    httplib::SSLServer server{certificates.certificate.c_str(), certificates.key.c_str()};
+    int port = 0;
+    std::thread listener;
+
+    std::recursive_mutex mutex;
+    std::function<void(const ServerRequest&)> on_request;
+    std::vector<Route> routes;
+    std::vector<std::string> requests;
+};
+
+StandInServer::StandInServer(std::function<void(const ServerRequest&)> on_request)
+    : state_(std::make_unique<State>()) {
+    state_->on_request = std::move(on_request);
+    httplib::Server& server = state_->server;
+    // An idle connection that is kept alive would hold up the server's end.
+    server.set_keep_alive_max_count(1);
+    server.set_tcp_nodelay(true);
+    // The default options share ports, so that servers of parallel tests could get the same one.
+    server.set_socket_options([](socket_t) {});
+    server.set_pre_routing_handler([this](const auto& request, auto& response) {
+        send(state_->answer({request.target, host()}), response);
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    state_->port = server.bind_to_any_port(loopback);
+    if (state_->port <= 0) {
+        throw std::runtime_error("the stand-in server found no port");
+    }
+    state_->listener = std::thread([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) {
+        std::this_thread::yield();
+    }
+}
+
+StandInServer::~StandInServer() {
+    state_->server.stop();
+    state_->listener.join();
+}
+
+void StandInServer::route(std::string path, Handler handler) {
+    const std::lock_guard lock(state_->mutex);
+    state_->routes.push_back({std::move(path), std::move(handler)});
+}
+
+void StandInServer::route(std::string path, ServerReply reply) {
+    route(std::move(path), [reply = std::move(reply)](const ServerRequest&) { return reply; });
+}
+
+std::vector<std::string> StandInServer::requests() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->requests;
+}
+
+std::string StandInServer::host() const {
+    return std::string(loopback) + ':' + std::to_string(state_->port);
+}
+
+std::filesystem::path StandInServer::ca_file() const {
+    return state_->certificates.authority;
+}
+
+nlohmann::json StandInServer::config() const {
+    return {{"server_host", host()},
+            {"house_ad_host", host()},
+            {"gdpr_host", host()},
+            {"web_site_host", host()},
+            {"ca_file", ca_file().string()}};
+}
+
+}  // namespace fornelo
