@@ -221,7 +221,7 @@ void add_toppings(Items& items) {
             {5, {60, 36}, {"drop_soft"}},  // drumstick
             {6, {48, 48}, {"drop_soft"}},  // shrimp
             {7, {64, 36}, {"drop_soft"}},  // sardine
-            {8, {46, 50}, {"drop_soft"}},  // salmon
+            {8, {58, 36}, {"drop_soft"}},  // salmon
         });
     add(items, category("vegetables", topping_step, 4),
         {
@@ -231,7 +231,7 @@ void add_toppings(Items& items) {
             {4, {28, 28}, {"drop_soft"}},      // olive
             {5, {48, 48}, {"drop_crisp"}},     // red onion
             {6, {46, 46}, {"drop_crisp"}},     // broccoli
-            {7, {40, 40}, {"drop_sprinkle"}},  // sweetcorn
+            {7, {46, 46}, {"drop_sprinkle"}},  // sweetcorn
             {8, {46, 46}, {"drop_crisp"}},     // aubergine
         });
     add(items, category("sweets", topping_step, 5),
