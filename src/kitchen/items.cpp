@@ -1,0 +1,316 @@
+#include "kitchen/items.h"
+
+#include <array>
+#include <initializer_list>
+
+namespace fornelo {
+namespace {
+
+using Items = std::vector<ItemRecord>;
+using Files = std::vector<std::string>;
+using std::to_string;
+
+constexpr int dough_step = 1;
+constexpr int layer_step = 2;
+constexpr int topping_step = 3;
+constexpr int decoration_step = 5;
+
+constexpr int navigator_icon_size = 60;
+constexpr int menu_icon_size = 120;
+constexpr float pizza_x = 160;
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+struct Plate {
+    int number;
+    int diameter;
+    float y;
+};
+
+struct Dough {
+    int number;
+    Size size;
+    float y;
+    Size shadow;
+    Plate plate;
+};
+
+/// A dragged child. Number 3 of "herbs" is the record "herbs3", with the icon "herbs_3_menu.png"
+/// and the images "herbs_3-1.png", "herbs_3-2.png" and so on (a single one: "herbs_3.png").
+struct Piece {
+    int number;
+    Size size;
+    Files sounds;
+    /// The number of bake phases; by default raw and baked.
+    int phases = 2;
+    /// If not 0, the piece isn't baked but shows one of this many images.
+    int variants = 0;
+    std::optional<Size> front;
+    std::optional<float> scale;
+    std::optional<float> min_scale;
+    std::optional<std::string> moving_sound;
+};
+
+constexpr std::array doughs{
+    Dough{1, {287, 285}, 290, {313, 312}, {1, 330, 290}},  // round
+    Dough{2, {256, 258}, 280, {281, 283}, {2, 305, 280}},  // square
+    Dough{3, {292, 258}, 304, {320, 285}, {1, 330, 281}},  // heart
+    Dough{4, {290, 290}, 290, {316, 316}, {1, 330, 290}},  // flower
+};
+
+/// Tomato, cream, pesto and chocolate.
+constexpr int sauce_flavours = 4;
+
+Files numbered_images(const std::string& stem, int count) {
+    Files files;
+    for (int number = 1; number <= count; ++number) {
+        files.push_back(stem + to_string(number) + ".png");
+    }
+    return files;
+}
+
+ItemRecord dough_record(const Dough& dough) {
+    constexpr int phases = 3;
+    const std::string number = to_string(dough.number);
+    return {.index = dough.number,
+            .name = "dough" + number,
+            .step = dough_step,
+            .image_file_name = "navigator_0-" + number + ".png",
+            .image_width = navigator_icon_size,
+            .image_height = navigator_icon_size,
+            .out_image = numbered_images("dough_" + number, phases),
+            .out_image_width = dough.size.width,
+            .out_image_height = dough.size.height,
+            .is_out_image_fixed = true,
+            .out_image_x = pizza_x,
+            .out_image_y = dough.y,
+            .plate_image = "scene_plate-" + to_string(dough.plate.number) + ".png",
+            .plate_image_width = dough.plate.diameter,
+            .plate_image_height = dough.plate.diameter,
+            .plate_out_image_x = pizza_x,
+            .plate_out_image_y = dough.plate.y,
+            .random_image = false,
+            .shadow = "dough_" + number + "_shadow.png",
+            .shadow_image_width = dough.shadow.width,
+            .shadow_image_height = dough.shadow.height,
+            .mask = "dough_" + number + "_mask.png",
+            .mask_image_width = dough.size.width,
+            .mask_image_height = dough.size.height};
+}
+
+ItemRecord category(const std::string& name, int step, int icon) {
+    return {.name = name,
+            .step = step,
+            .image_file_name = "navigator_" + to_string(icon) + ".png",
+            .image_width = navigator_icon_size,
+            .image_height = navigator_icon_size,
+            .selectable = false,
+            .random_image = false,
+            .random_rotate = true};
+}
+
+/// A sauce is cut to fit one dough, so each flavour has a record for each dough.
+ItemRecord sauce_record(int flavour, const Dough& dough) {
+    const std::string variant = to_string(flavour) + "-" + to_string(dough.number);
+    return {.index = 1 + (flavour - 1) * static_cast<int>(doughs.size()) + dough.number,
+            .name = "sauce" + variant,
+            .step = layer_step,
+            .type = "dough" + to_string(dough.number),
+            .parent = "sauce",
+            .image_file_name = "sauce_" + to_string(flavour) + "_menu.png",
+            .image_width = menu_icon_size,
+            .image_height = menu_icon_size,
+            .out_image = {"sauce_" + variant + ".png"},
+            .out_image_width = dough.size.width,
+            .out_image_height = dough.size.height,
+            .is_out_image_fixed = true,
+            .out_image_x = pizza_x,
+            .out_image_y = dough.y,
+            .random_image = false};
+}
+
+ItemRecord piece_record(const ItemRecord& parent, const Piece& piece) {
+    const std::string stem = parent.name + "_" + to_string(piece.number);
+    const int images = piece.variants > 0 ? piece.variants : piece.phases;
+    const Size front = piece.front.value_or(Size{});
+    return {.index = 1 + piece.number,
+            .name = parent.name + to_string(piece.number),
+            .step = parent.step,
+            .parent = parent.name,
+            .image_file_name = stem + "_menu.png",
+            .image_width = menu_icon_size,
+            .image_height = menu_icon_size,
+            .out_image = images > 1 ? numbered_images(stem + "-", images) : Files{stem + ".png"},
+            .out_image_width = piece.size.width,
+            .out_image_height = piece.size.height,
+            .out_image_front = piece.front ? numbered_images(stem + "_front-", images) : Files{},
+            .out_image_front_width = front.width,
+            .out_image_front_height = front.height,
+            .random_image = piece.variants > 0,
+            .fx_sound = piece.sounds,
+            .fx_sound_moving = piece.moving_sound,
+            .random_rotate = true,
+            .scale = piece.scale,
+            .min_random_scale = piece.min_scale};
+}
+
+void add(Items& items, const ItemRecord& parent, std::initializer_list<Piece> pieces) {
+    items.push_back(parent);
+    for (const Piece& piece : pieces) {
+        items.push_back(piece_record(parent, piece));
+    }
+}
+
+void add_doughs_and_sauces(Items& items) {
+    for (const Dough& dough : doughs) {
+        items.push_back(dough_record(dough));
+    }
+    items.push_back(category("sauce", layer_step, 1));
+    for (int flavour = 1; flavour <= sauce_flavours; ++flavour) {
+        for (const Dough& dough : doughs) {
+            items.push_back(sauce_record(flavour, dough));
+        }
+    }
+}
+
+/// Raw, softening and melted. Dragged, as a fixed layer would end up under the baked dough.
+Piece cheese(int number, const std::string& sound) {
+    return {.number = number, .size = {84, 84}, .sounds = {sound}, .phases = 3};
+}
+
+/// A blob of sauce, each of a slightly different size.
+Piece squirt(int number, Size size, int variants, const Files& sounds, float scale) {
+    return {.number = number,
+            .size = size,
+            .sounds = sounds,
+            .variants = variants,
+            .scale = scale,
+            .min_scale = scale};
+}
+
+Piece spice(int number, Size size) {
+    return {.number = number, .size = size, .sounds = {"salt"}, .variants = 1};
+}
+
+Piece toy(int number, Size size, const std::string& sound,
+          const std::optional<std::string>& moving_sound = std::nullopt) {
+    return {.number = number,
+            .size = size,
+            .sounds = {sound},
+            .phases = 1,
+            .moving_sound = moving_sound};
+}
+
+void add_cheeses(Items& items) {
+    add(items, category("cheese", layer_step, 2),
+        {cheese(1, "drop_sprinkle"), cheese(2, "drop_sprinkle"), cheese(3, "drop_soft"),
+         cheese(4, "drop_soft")});
+}
+
+// Only the egg has a `scale`: without a front image, the baked phase would keep the dragged size.
+void add_toppings(Items& items) {
+    add(items, category("meat", topping_step, 3),
+        {
+            {1, {46, 46}, {"drop_soft"}},  // salami
+            {2, {52, 48}, {"drop_soft"}},  // ham
+            {3, {66, 32}, {"drop_soft"}},  // bacon
+            {4, {58, 32}, {"drop_soft"}},  // sausage
+            {5, {60, 36}, {"drop_soft"}},  // drumstick
+            {6, {48, 48}, {"drop_soft"}},  // shrimp
+            {7, {64, 36}, {"drop_soft"}},  // sardine
+            {8, {58, 36}, {"drop_soft"}},  // salmon
+        });
+    add(items, category("vegetables", topping_step, 4),
+        {
+            {1, {48, 48}, {"drop_juicy"}},     // tomato
+            {2, {44, 44}, {"drop_soft"}},      // mushroom
+            {3, {52, 52}, {"drop_crisp"}},     // bell pepper
+            {4, {28, 28}, {"drop_soft"}},      // olive
+            {5, {48, 48}, {"drop_crisp"}},     // red onion
+            {6, {46, 46}, {"drop_crisp"}},     // broccoli
+            {7, {46, 46}, {"drop_sprinkle"}},  // sweetcorn
+            {8, {46, 46}, {"drop_crisp"}},     // aubergine
+        });
+    add(items, category("sweets", topping_step, 5),
+        {
+            {1, {52, 52}, {"drop_juicy"}},  // pineapple
+            {2, {40, 46}, {"drop_juicy"}},  // strawberry
+            {3, {56, 40}, {"drop_soft"}},   // banana
+            {4, {44, 44}, {"drop_juicy"}},  // kiwi
+            {5, {42, 42}, {"drop_candy"}},  // chocolate
+            {6, {38, 38}, {"drop_soft"}},   // marshmallow
+            {7, {34, 44}, {"drop_candy"}},  // jelly bear
+            {8, {46, 46}, {"drop_candy"}},  // star biscuit
+        });
+    add(items, category("addons", topping_step, 6),
+        {
+            {.number = 1,  // egg, its yolk in front
+             .size = {80, 80},
+             .sounds = {"drop_egg"},
+             .front = Size{36, 36},
+             .scale = 0.6F},
+            {2, {56, 44}, {"drop_crisp"}},   // chips
+            {3, {54, 46}, {"drop_soft"}},    // pretzel
+            {4, {60, 32}, {"drop_sizzle"}},  // chilli
+        });
+}
+
+void add_decorations(Items& items) {
+    const Files squeeze{"ketchup1", "ketchup2", "tabasco"};
+    add(items, category("ketchup", decoration_step, 9),
+        {
+            squirt(1, {50, 50}, 3, squeeze, 0.8F),
+            squirt(4, {18, 38}, 2, {"tabasco"}, 0.9F),
+            spice(5, {28, 28}),
+            spice(6, {28, 28}),
+            squirt(3, {45, 42}, 3, squeeze, 0.8F),
+            squirt(2, {45, 45}, 3, squeeze, 0.8F),
+            spice(7, {28, 28}),
+            spice(8, {41, 41}),
+        });
+    add(items, category("herbs", decoration_step, 10),
+        {
+            {.number = 1, .size = {47, 40}, .phases = 1},
+            {.number = 2, .size = {45, 26}, .variants = 2},
+            {.number = 3, .size = {22, 17}, .variants = 3},
+        });
+    add(items, category("toy", decoration_step, 11),
+        {
+            toy(1, {31, 31}, "beach_ball", "beach_ball"),
+            toy(7, {39, 39}, "star_magic"),
+            toy(3, {19, 40}, "cabrio_start", "cabrio_moving"),
+            toy(5, {46, 43}, "plane_start", "plane_moving"),
+            toy(4, {21, 45}, "formula_start", "formula_moving"),
+            toy(6, {50, 50}, "star_magic"),
+            toy(2, {32, 32}, "basket_ball", "basket_ball"),
+            {.number = 8, .size = {16, 31}, .sounds = {"star_magic"}, .variants = 5},
+        });
+}
+
+void append_to_sounds(ItemRecord& item, std::string_view suffix) {
+    for (std::string& sound : item.fx_sound) {
+        sound += suffix;
+    }
+    if (item.fx_sound_moving) {
+        *item.fx_sound_moving += suffix;
+    }
+}
+
+}  // namespace
+
+std::vector<ItemRecord> make_items(std::string_view sfx_suffix) {
+    Items items;
+    add_doughs_and_sauces(items);
+    add_cheeses(items);
+    add_toppings(items);
+    add_decorations(items);
+    for (ItemRecord& item : items) {
+        append_to_sounds(item, sfx_suffix);
+    }
+    return items;
+}
+
+}  // namespace fornelo
