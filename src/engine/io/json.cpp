@@ -1,0 +1,104 @@
+#include "engine/io/json.h"
+
+#include "engine/core/text.h"
+
+namespace fornelo::json {
+namespace {
+
+// Copying, comparing and writing a value all recurse, so depth must be bounded at the door.
+constexpr int max_depth = 64;
+
+bool is_too_deep(std::string_view text) {
+    int depth = 0;
+    bool in_string = false;
+    for (std::size_t at = 0; at < text.size() && depth <= max_depth; ++at) {
+        const char letter = text[at];
+        if (letter == '"') {
+            in_string = !in_string;
+        } else if (in_string) {
+            at += letter == '\\' ? 1 : 0;
+        } else if (letter == '[' || letter == '{') {
+            ++depth;
+        } else if (letter == ']' || letter == '}') {
+            --depth;
+        }
+    }
+    return depth > max_depth;
+}
+
+}  // namespace
+
+std::optional<Json> parse(std::string_view text) {
+    if (is_too_deep(text)) {
+        return std::nullopt;
+    }
+    Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (value.is_discarded()) {
+        return std::nullopt;
+    }
+    return std::make_optional(std::move(value));
+}
+
+std::string dump(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+const Json& member(const Json& object, std::string_view key) {
+    static const Json null;
+    const auto found = object.find(key);
+    return found == object.end() ? null : *found;
+}
+
+const Json::array_t& elements(const Json& list) {
+    static const Json::array_t none;
+    return list.is_array() ? list.get_ref<const Json::array_t&>() : none;
+}
+
+const Json::object_t& members(const Json& object) {
+    static const Json::object_t none;
+    return object.is_object() ? object.get_ref<const Json::object_t&>() : none;
+}
+
+bool is_set(const Json& value) {
+    return !value.is_null() && !is_false(value);
+}
+
+bool is_true(const Json& value) {
+    return as_bool(value) == true;
+}
+
+bool is_false(const Json& value) {
+    return as_bool(value) == false;
+}
+
+std::optional<bool> as_bool(const Json& value) {
+    return value.is_boolean() ? std::optional(value.get<bool>()) : std::nullopt;
+}
+
+std::optional<double> as_number(const Json& value) {
+    return value.is_number() ? std::optional(value.get<double>()) : std::nullopt;
+}
+
+std::optional<std::string> as_string(const Json& value) {
+    return value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;
+}
+
+std::optional<double> to_number(const Json& value) {
+    return value.is_string() ? text::to_number(value.get<std::string>()) : as_number(value);
+}
+
+std::string to_text(const Json& value) {
+    return to_optional_text(value).value_or("");
+}
+
+std::optional<std::string> to_optional_text(const Json& value) {
+    if (value.is_number()) {
+        return text::from_number(value.get<double>());
+    }
+    if (value.is_string() || value.is_null()) {
+        return as_string(value);
+    }
+    return dump(value);
+}
+
+}  // namespace fornelo::json
