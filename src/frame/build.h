@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/io/json.h"
+#include "engine/ports/device.h"
+#include "engine/screen.h"
+#include "frame/settings.h"
+
+namespace fornelo {
+
+/// Which build of the game this run is.
+struct Build {
+    std::string target = "play";
+    bool debug = false;
+
+    /// An object that is laid over the finished settings and the configuration, or null.
+    Json overlay;
+};
+
+/// The settings of a build on a device. The bundled configuration gives its keys, then those under
+/// `settings_by_target`; the overlay comes last, and nothing is derived from it. Throws
+/// ConfigError.
+Settings make_settings(const Build& build, const DeviceInfo& device, const Screen& screen,
+                       const Json& configuration);
+
+}  // namespace fornelo

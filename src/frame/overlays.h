@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/system_events.h"
+#include "engine/core/task_list.h"
+#include "engine/ports/device.h"
+
+namespace fornelo {
+
+/// "back" on Android and Windows phones, "q" in the simulator; either phase.
+bool is_back_key(const KeyEvent& key, const DeviceInfo& device);
+
+/// The back key going down.
+bool is_back_key_down(const KeyEvent& key, const DeviceInfo& device);
+
+/// The full-screen views that lie over the scene and take the keys from it.
+class Overlays {
+public:
+    using KeyListener = std::function<void(const KeyEvent&)>;
+
+    /// Puts an overlay on top, until its owner ends or the task is cancelled. Without a listener
+    /// it only keeps the keys from what lies below.
+    Task open(const Owner& owner, KeyListener listener = {});
+
+    /// Whether any overlay is open.
+    bool KEY_EVENT_BLOCKED() const { return overlays_.count() > 0; }
+
+    /// Hands a key to the topmost overlay. "Up" goes only to the overlay that got "down", so one
+    /// press never closes two.
+    void deliver(const KeyEvent& key);
+
+private:
+    struct Entry : TaskState {
+        KeyListener listener;
+    };
+
+    TaskList<Entry> overlays_;
+    std::weak_ptr<Entry> pressed_;
+};
+
+}  // namespace fornelo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/io/files.h"
+#include "engine/io/json_fwd.h"
+
+namespace fornelo {
+
+/// Files that each hold one table, as JSON.
+class TableFiles {
+public:
+    explicit TableFiles(Files& files) : files_(files) {}
+
+    /// Replaces the file in the documents directory. On false the old file is untouched.
+    bool saveTable(const Json& table, std::string_view name);
+
+    /// Null when the file is missing or is not JSON.
+    Json loadTable(std::string_view name, Directory directory = Directory::documents) const;
+
+    /// Throws when the name is empty.
+    bool fileExists(std::string_view name, Directory directory = Directory::documents) const;
+
+private:
+    Files& files_;
+};
+
+}  // namespace fornelo

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace fornelo {
+
+class Firebase;
+class Permissions;
+
+/// The native extensions of this device. Any may be null, and in the simulator all are.
+/// They outlive the app.
+struct Extensions {
+    Firebase* firebase = nullptr;
+    Permissions* permissions = nullptr;
+};
+
+}  // namespace fornelo

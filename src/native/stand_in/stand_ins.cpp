@@ -1,0 +1,18 @@
+#include "native/stand_in/stand_ins.h"
+
+namespace fornelo {
+
+Extensions StandIns::extensions() {
+    const DeviceInfo& device = runtime_.device.info();
+    Extensions present;
+    if (device.is_simulator()) {
+        return present;
+    }
+    present.firebase = &firebase;
+    if (device.is_android()) {
+        present.permissions = &permissions;
+    }
+    return present;
+}
+
+}  // namespace fornelo

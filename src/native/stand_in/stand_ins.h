@@ -1,0 +1,26 @@
+#pragma once
+
+#include "native/extensions.h"
+#include "native/stand_in/firebase_stand_in.h"
+#include "native/stand_in/permissions_stand_in.h"
+
+namespace fornelo {
+
+/// Our own small version of every extension, for hosts that have no real ones.
+class StandIns {
+    Runtime& runtime_;
+
+public:
+    explicit StandIns(Runtime& runtime) : runtime_(runtime) {}
+
+    /// Those that the runtime's device would have: none in the simulator.
+    Extensions extensions();
+
+    /// Told every call that the app makes into a stand-in.
+    NativeCalls called;
+
+    FirebaseStandIn firebase{runtime_, called};
+    PermissionsStandIn permissions{runtime_, called};
+};
+
+}  // namespace fornelo
