@@ -19,7 +19,8 @@ std::optional<Json> parse(std::string_view text);
 /// One line. Bytes that are not UTF-8 become U+FFFD; `Json::dump` would throw on them.
 std::string dump(const Json& value);
 
-/// Null when the value is not an object or has no such member.
+/// Null when the value is not an object or has no such member. Like the two below, it gives a
+/// reference into its argument, which must outlive the use.
 const Json& member(const Json& object, std::string_view key);
 
 /// The elements of a list, and the members of an object; none for any other value.
