@@ -30,7 +30,8 @@ protected:
         return emitter;
     }
 
-    TestEngine engine;
+    TestEngine rig;
+    Engine& engine = rig.engine;
     Group& layer = engine.stage.add<Group>();
 };
 
@@ -43,14 +44,14 @@ TEST_F(ParticlesTest, EmitsAtItsRateForItsDurationAndThenDiesOut) {
     for (const auto& each : cases) {
         Emitter& emitter =
             layer.add<Emitter>({.type = dots({.lifeTime = 5000}), .emission = each.emission});
-        engine.wait(100);
+        rig.wait(100);
         EXPECT_TRUE(emitter.particles().empty());
         emitter.start();
-        engine.wait(100);
+        rig.wait(100);
         EXPECT_EQ(emitter.particles().size(), each.after_100_ms);
-        engine.wait(4000);
+        rig.wait(4000);
         EXPECT_EQ(emitter.particles().size(), each.total);
-        engine.wait(4000);
+        rig.wait(4000);
         EXPECT_TRUE(emitter.particles().empty());
     }
 }
@@ -59,13 +60,13 @@ TEST_F(ParticlesTest, ParticlesMoveWithTheGroupButNotWithTheEmitter) {
     Emitter& emitter = started({.type = dots(), .position = {10, 20}});
     emitter.start_at({100, 200});
     layer.y = 5;
-    engine.wait(100);
+    rig.wait(100);
     const std::vector<Vec2> expected{{10, 25}, {100, 205}};
     EXPECT_EQ(places(emitter), expected);
 
     engine.stage.add<Group>(Vec2{160, 245}).insert(emitter);
     emitter.set_position(emitter.position() - Vec2{160, 240});
-    engine.wait(100);
+    rig.wait(100);
     EXPECT_EQ(places(emitter), expected);
 }
 
@@ -79,16 +80,16 @@ TEST_F(ParticlesTest, HeavyOnesFallOffTheScreenAndLightOnesHangUnderItsTop) {
     };
     const Emitter& heavy = with_weight(0.5);
     const Emitter& light = with_weight(-0.05);
-    engine.wait(1000);
+    rig.wait(1000);
     EXPECT_GT(places(heavy).at(0).y, 200);
     EXPECT_LT(places(light).at(0).y, 95);
-    engine.wait(2000);
+    rig.wait(2000);
     EXPECT_TRUE(heavy.particles().empty());
 
     const Emitter& cloud =
         started({.type = dots({.velocityChange = -4, .weight = -0.05, .lifeTime = 60'000}),
                  .position = {160, 100}});
-    engine.wait(20'000);
+    rig.wait(20'000);
     EXPECT_NEAR(places(cloud).at(0).y, engine.screen.visible().top, 40);
 }
 
@@ -101,7 +102,7 @@ TEST_F(ParticlesTest, FadeGrowAndChangeColourWithAge) {
                                     .fadeOutDelay = 300,
                                     .colorChange = {0, -255, 0}});
     const Emitter& emitter = started({.type = type});
-    engine.wait(500);
+    rig.wait(500);
     const Particle& particle = emitter.particles().at(0);
     EXPECT_EQ(particle.size(type), (Size{26, 26}));
     EXPECT_NEAR(particle.color(type).a, 0.87, 0.01);
@@ -117,12 +118,12 @@ TEST_F(ParticlesTest, WindCarriesWhatIsInItsLaneUntilItsOwnerEnds) {
         const Owner owner;
         engine.particles.add_wind(
             owner, {.position = {360, 100}, .rotation = 270, .strength = 2, .radius = 60});
-        engine.wait(1000);
+        rig.wait(1000);
     }
     const Vec2 carried = places(inside).at(0);
     EXPECT_LT(carried.x, 170);
     EXPECT_EQ(places(outside).at(0), (Vec2{200, 170}));
-    engine.wait(1000);
+    rig.wait(1000);
     EXPECT_EQ(places(inside).at(0), carried);
 }
 
@@ -132,7 +133,7 @@ TEST_F(ParticlesTest, EachStartSoundsAndClearingRemovesTheEmitters) {
                                 [&](const auto&, int channel) { channels.push_back(channel); });
     started(
         {.name = "stars", .type = dots(), .sound = EmitterSound{"game_slicer_emmiter.ogg", 18}});
-    engine.wait(5000);
+    rig.wait(5000);
     engine.particles.find("stars")->start();
     EXPECT_THAT(channels, testing::ElementsAre(18, 18));
 
@@ -150,7 +151,7 @@ TEST_F(ParticlesTest, ABurstIsRepeatableDrawnInOneBatchAndLeavesTheGamesDrawsAlo
             started({.type = dots({.velocityStart = 50, .directionVariation = 360}),
                      .emission = {50, 0},
                      .position = Screen::centre});
-        engine.wait(300);
+        rig.wait(300);
         return places(emitter);
     };
     const std::vector<Vec2> first = burst();

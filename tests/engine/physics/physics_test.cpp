@@ -27,7 +27,8 @@ protected:
         return object;
     }
 
-    TestEngine engine;
+    TestEngine rig;
+    Engine& engine = rig.engine;
     Physics& physics = engine.physics;
 };
 
@@ -51,7 +52,7 @@ TEST_F(PhysicsTest, FallsAlikeAtAnyFrameRateAndNotWhilePaused) {
     for (const int frames : {25, 60, 144}) {
         const Rect& falling = disc({160, 0});
         physics.pause();
-        engine.wait(500);
+        rig.wait(500);
         EXPECT_EQ(falling.y, 0);
         physics.start();
         for (int i = 0; i < frames; ++i) {
@@ -68,12 +69,12 @@ TEST_F(PhysicsTest, BoxLiesWhereItsAnchorPutsItAndFollowsItsObject) {
     Rect& box = engine.stage.add<Rect>(
         {.size = {40, 60}, .position = {160, 200}, .anchor = anchors::bottom_right});
     physics.add_body(box, {});
-    engine.wait(3000);
+    rig.wait(3000);
     EXPECT_NEAR(box.x, 160, 1);
     EXPECT_NEAR(box.y, 300, 1);
 
     box.x = 500;
-    engine.wait(1000);
+    rig.wait(1000);
     EXPECT_GT(box.y, 400);
 }
 
@@ -81,9 +82,9 @@ TEST_F(PhysicsTest, ImpulseAtACornerTurnsTheBodyUntilDampingStopsIt) {
     Rect& box = engine.stage.add<Rect>({.size = {35, 35}, .anchor = anchors::top_left});
     physics.add_body(box, {.angular_damping = 3});
     physics.apply_linear_impulse(box, {5, 0});
-    engine.wait(3000);
+    rig.wait(3000);
     const double turned = box.rotation;
-    engine.wait(1000);
+    rig.wait(1000);
     EXPECT_GT(turned, 90);
     EXPECT_NEAR(box.rotation, turned, 1);
 }
@@ -97,7 +98,7 @@ TEST_F(PhysicsTest, FilteredBodiesPassEachOtherAndAListenerMayChangeTheWorld) {
     });
     disc({150, 100});
     disc({170, 90});
-    engine.wait(2000);
+    rig.wait(2000);
     EXPECT_THAT(hits, testing::ElementsAre(150, 170));
     EXPECT_EQ(physics.body_count(), 3U);
 }
@@ -115,7 +116,7 @@ TEST_F(PhysicsTest, BodiesEndWithTheirObjectsEvenBetweenTwoCollisionsOfAStep) {
     });
     disc({100, 100});
     disc({200, 100});
-    engine.wait(2000);
+    rig.wait(2000);
     EXPECT_EQ(hits, 1);
     EXPECT_EQ(physics.body_count(), 0U);
 }

@@ -39,7 +39,8 @@ protected:
              .onEvent = [this](auto& touch) { phases.push_back(touch.phase); }});
     }
 
-    TestEngine engine;
+    TestEngine rig;
+    Engine& engine = rig.engine;
     int releases = 0;
     std::vector<TouchEvent::Phase> phases;
 };
@@ -82,18 +83,18 @@ TEST_F(WidgetsTest, ButtonLooksPressedWhileTheFingerIsOnItAndFitsItsLabel) {
 TEST_F(WidgetsTest, ListFollowsTheFingerAndGlidesOnlyAfterAFling) {
     ScrollView& view = list(false);
     drag(400, 300);
-    engine.wait(300);
+    rig.wait(300);
     finger(ended, 300);
-    engine.wait(1000);
+    rig.wait(1000);
     EXPECT_EQ(view.offset(), 100);
     EXPECT_EQ(view.content().to_content({}), (Vec2{0, -50}));
 
     drag(400, 300);
     finger(ended, 300);
-    engine.wait(3000);
+    rig.wait(3000);
     const double rest = view.offset();
     EXPECT_GT(rest, 300);
-    engine.wait(1000);
+    rig.wait(1000);
     EXPECT_EQ(view.offset(), rest);
 
     view.set_scroll_height(450);
@@ -106,12 +107,12 @@ TEST_F(WidgetsTest, ListGivesWayAtItsEndsOnlyWithBounce) {
         drag(100, 200);
         EXPECT_EQ(view.offset(), bounce ? -40 : 0);
         finger(ended, 200);
-        engine.wait(1500);
+        rig.wait(1500);
         EXPECT_EQ(view.offset(), 0);
 
         drag(440, -200);
         finger(ended, -200);
-        engine.wait(1500);
+        rig.wait(1500);
         EXPECT_EQ(view.offset(), 600);
     }
 }
