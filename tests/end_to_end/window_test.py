@@ -19,7 +19,7 @@ def output_of(*command):
 
 
 def thumbnail(*convert_input):
-    return output_of("convert", *convert_input, "-resize", "18x32!", "-depth", 8, "rgb:-")
+    return output_of("convert", *convert_input, "-scale", "18x32!", "-depth", 8, "rgb:-")
 
 
 class WindowTest(unittest.TestCase):
