@@ -2,7 +2,9 @@
 
 namespace fornelo {
 
+class AdQuality;
 class Firebase;
+class NativeUtils;
 class Permissions;
 
 /// The native extensions of this device. Any may be null, and in the simulator all are.
@@ -10,6 +12,8 @@ class Permissions;
 struct Extensions {
     Firebase* firebase = nullptr;
     Permissions* permissions = nullptr;
+    NativeUtils* native_utils = nullptr;
+    AdQuality* ad_quality = nullptr;
 };
 
 }  // namespace fornelo

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "native/extensions.h"
+#include "native/stand_in/ad_quality_stand_in.h"
 #include "native/stand_in/firebase_stand_in.h"
+#include "native/stand_in/native_utils_stand_in.h"
 #include "native/stand_in/permissions_stand_in.h"
 
 namespace fornelo {
@@ -21,6 +23,8 @@ public:
 
     FirebaseStandIn firebase{runtime_, called};
     PermissionsStandIn permissions{runtime_, called};
+    NativeUtilsStandIn native_utils{runtime_, called};
+    AdQualityStandIn ad_quality{runtime_, called};
 };
 
 }  // namespace fornelo
