@@ -218,7 +218,11 @@ void Slicer::onBackButtonPressed() {
 
 MiniGame& startGame(Group& stage, const Toolkit& toolkit, Callback on_exit,
                     DisplayObject& shake_target) {
-    return stage.add<Slicer>(toolkit, std::move(on_exit), shake_target);
+    Slicer& slicer = stage.add<Slicer>(toolkit, std::move(on_exit), shake_target);
+    // Pieces fly past the edge of the picture, where the black bars must hide them.
+    constexpr std::size_t just_above_scenes = 2;
+    stage.insert(just_above_scenes, slicer);
+    return slicer;
 }
 
 }  // namespace fornelo::game_slicer

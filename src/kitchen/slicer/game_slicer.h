@@ -5,7 +5,7 @@
 
 namespace fornelo::game_slicer {
 
-/// Starts the game of cutting flying pizzas, with its demo, on top of the stage. `shake_target`
+/// Starts the game of cutting flying pizzas, with its demo, over the scene. `shake_target`
 /// shakes whenever a toy is hit, and ends up where it stands now.
 MiniGame& startGame(Group& stage, const Toolkit& toolkit, Callback on_exit,
                     DisplayObject& shake_target);
