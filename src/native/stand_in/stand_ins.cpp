@@ -9,8 +9,16 @@ Extensions StandIns::extensions() {
         return present;
     }
     present.firebase = &firebase;
+    present.google_ump = &google_ump;
+    present.sfbx = &sfbx;
+    present.singular = &singular;
+    present.mail = &mail;
     if (device.is_android()) {
         present.permissions = &permissions;
+        present.android_notifications = &android_notifications;
+    }
+    if (device.platform == Platform::ios) {
+        present.ios_notifications = &ios_notifications;
     }
     return present;
 }
