@@ -2,11 +2,13 @@
 
 namespace fornelo {
 
+class AdQuality;
 class AndroidNotifications;
 class Firebase;
 class GoogleUmp;
 class IosNotifications;
 class Mail;
+class NativeUtils;
 class Permissions;
 class Sfbx;
 class Singular;
@@ -22,6 +24,8 @@ struct Extensions {
     IosNotifications* ios_notifications = nullptr;
     Mail* mail = nullptr;
     Permissions* permissions = nullptr;
+    NativeUtils* native_utils = nullptr;
+    AdQuality* ad_quality = nullptr;
 };
 
 }  // namespace fornelo

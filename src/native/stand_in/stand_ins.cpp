@@ -13,6 +13,8 @@ Extensions StandIns::extensions() {
     present.sfbx = &sfbx;
     present.singular = &singular;
     present.mail = &mail;
+    present.native_utils = &native_utils;
+    present.ad_quality = &ad_quality;
     if (device.is_android()) {
         present.permissions = &permissions;
         present.android_notifications = &android_notifications;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "native/extensions.h"
+#include "native/stand_in/ad_quality_stand_in.h"
 #include "native/stand_in/consent_stand_ins.h"
 #include "native/stand_in/firebase_stand_in.h"
 #include "native/stand_in/mail_stand_in.h"
+#include "native/stand_in/native_utils_stand_in.h"
 #include "native/stand_in/notifications_stand_ins.h"
 #include "native/stand_in/permissions_stand_in.h"
 #include "native/stand_in/singular_stand_in.h"
@@ -31,6 +33,8 @@ public:
     IosNotificationsStandIn ios_notifications{runtime_, called};
     MailStandIn mail{runtime_, called};
     PermissionsStandIn permissions{runtime_, called};
+    NativeUtilsStandIn native_utils{runtime_, called};
+    AdQualityStandIn ad_quality{runtime_, called};
 };
 
 }  // namespace fornelo
