@@ -10,7 +10,7 @@ namespace fornelo {
 /// This game has the privacy notice for that, and does not use it.
 class EuPolicy : public Owner {
 public:
-    explicit EuPolicy(Frame& frame) : frame_(frame) {}
+    explicit EuPolicy(const Frame& frame) : frame_(frame) {}
 
     /// The stored `is_first_run`, if it is a number; 1 when there is no file.
     std::optional<double> load_eu_privacy() const;
@@ -21,7 +21,7 @@ public:
 private:
     void on_answer(int button);
 
-    Frame& frame_;
+    const Frame& frame_;
 };
 
 }  // namespace fornelo

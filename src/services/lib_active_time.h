@@ -18,7 +18,7 @@ public:
         std::int64_t session = 0;  ///< How much of this run `total` already holds.
     };
 
-    explicit LibActiveTime(Frame& frame) : frame_(frame) {}
+    explicit LibActiveTime(const Frame& frame) : frame_(frame) {}
 
     /// True loads the record and saves it at each start, suspension and exit; false stops that.
     void start(bool listen);
@@ -33,7 +33,7 @@ private:
     void load();
     void mark();
 
-    Frame& frame_;
+    const Frame& frame_;
     Logger log_ = frame_.logger("LIB_ACTIVE_TIME");
     std::optional<Record> record_;
     TaskSlot lifecycle_listener_;

@@ -8,7 +8,7 @@ constexpr std::string_view sfbx_name = "sfbx";
 
 }  // namespace
 
-LibCmp::LibCmp(Frame& frame) : frame_(frame) {
+LibCmp::LibCmp(const Frame& frame) : frame_(frame) {
     if (!settings_.show_cmp || !settings_.nativeBuild) {
         return;
     }

@@ -20,7 +20,7 @@ struct LibCmpEvent {
 /// keep nothing: they ask the provider each time, before `init` too.
 class LibCmp : public Owner {
 public:
-    explicit LibCmp(Frame& frame);
+    explicit LibCmp(const Frame& frame);
 
     /// Starts the provider, then calls back and dispatches LibCmpEvent. Where no provider can be
     /// started, both happen at once.
@@ -46,7 +46,7 @@ private:
     bool check_extension() const;
     bool has_status(std::string_view one, std::string_view other) const;
 
-    Frame& frame_;
+    const Frame& frame_;
     const Settings& settings_ = frame_.mivora_settings;
     Logger log_ = frame_.logger("LIB_CMP");
 

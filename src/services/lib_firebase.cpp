@@ -14,7 +14,7 @@ Firebase::Listener or_ignore(Firebase::Listener callback) {
 
 }  // namespace
 
-LibFirebase::LibFirebase(Frame& frame) : frame_(frame) {
+LibFirebase::LibFirebase(const Frame& frame) : frame_(frame) {
     if (frame.mivora_settings.nativeBuild && frame.extensions.firebase) {
         bridge_ = frame.extensions.firebase;
         bridge_->SetDebugMode(frame.mivora_settings.debug);

@@ -13,7 +13,7 @@ class LibFirebase : public Owner {
 public:
     using Listener = Firebase::Listener;
 
-    explicit LibFirebase(Frame& frame);
+    explicit LibFirebase(const Frame& frame);
 
     /// `options` is an object, or null for none.
     void init_remote_config(const Json& options = {});
@@ -36,7 +36,7 @@ private:
     void ask(InstallationQuery query, Listener callback);
     void compose_mail(const std::optional<std::string>& address, const std::string& id);
 
-    Frame& frame_;
+    const Frame& frame_;
     Logger log_ = frame_.logger("LIB_FIREBASE");
     Firebase* bridge_ = nullptr;
 };

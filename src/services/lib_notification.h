@@ -27,7 +27,7 @@ public:
         bool user_initiated = false;  ///< Asks for the permission whatever the moment.
     };
 
-    explicit LibNotification(Frame& frame) : frame_(frame) {}
+    explicit LibNotification(const Frame& frame) : frame_(frame) {}
 
     /// Starts the reminders if the moment allows it; call it again at later quiet moments.
     /// Clears `notifications_init_blocked`, and answers `initialized`.
@@ -54,7 +54,7 @@ private:
     void initialise(const Options& options);
     void on_system_event(SystemEvent::Type type);
 
-    Frame& frame_;
+    const Frame& frame_;
     Runtime& runtime_ = frame_.runtime;
     const Settings& settings_ = frame_.mivora_settings;
     Session& session_ = frame_.session;

@@ -24,7 +24,7 @@ public:
     enum class Mode { remote, local };
 
     /// Sends nothing by itself.
-    explicit RemoteConfig(Frame& frame) : frame_(frame) {}
+    explicit RemoteConfig(const Frame& frame) : frame_(frame) {}
 
     /// Empty when no host is configured for the mode.
     std::string get_url() const;
@@ -46,7 +46,7 @@ private:
     void notify_error(std::string info);
     void notify(const RemoteConfigEvent& event);
 
-    Frame& frame_;
+    const Frame& frame_;
     Settings& settings_ = frame_.mivora_settings;
     Logger log_ = frame_.logger("LIB_REMOTE_CONFIG");
     std::string app_id_ = settings_.more_games_app_id;

@@ -29,7 +29,7 @@ const Json& bare_value(const Json& param) {
 
 }  // namespace
 
-LibSingular::LibSingular(Frame& frame) : frame_(frame) {
+LibSingular::LibSingular(const Frame& frame) : frame_(frame) {
     if (!settings_.singular_enabled) {
         return;
     }

@@ -16,7 +16,7 @@ public:
         std::optional<bool> limit_data_sharing;
     };
 
-    explicit LibSingular(Frame& frame);
+    explicit LibSingular(const Frame& frame);
 
     /// Starts the SDK and the listeners, once. Does nothing without the SDK or its credentials.
     void init(const Options& options);
@@ -45,7 +45,7 @@ private:
     void count_displayed_ad();
     void forward(const AnalyticsEvent& event);
 
-    Frame& frame_;
+    const Frame& frame_;
     const Settings& settings_ = frame_.mivora_settings;
     Logger log_ = frame_.logger("LIB_SINGULAR");
     SimulatorSingular substitute_{frame_.runtime.device};
