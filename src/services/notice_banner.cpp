@@ -106,10 +106,10 @@ void NoticeBanner::add_lines() {
 }
 
 void NoticeBanner::close() {
-    transition = tween({.time = fade_time,
-                        .alpha = 0,
-                        .easing = Easing::out_sine,
-                        .on_complete = [this] { destroy(); }});
+    transition =
+        tween({.time = fade_time, .alpha = 0, .easing = Easing::out_sine, .on_complete = [this] {
+                   destroy();
+               }});
 }
 
 }  // namespace fornelo

@@ -32,7 +32,8 @@ TEST(Attribution, StartsWhenConsentHasAnsweredWhateverTheAnswer) {
     EventLog<LibCmpEvent> consent_events(game.engine.events);
     game.start();
     game.wait(2900);
-    EXPECT_THAT(game.journal.calls_to("google_ump"), ElementsAre("set_debug_mode(false)", "init()"));
+    EXPECT_THAT(game.journal.calls_to("google_ump"),
+                ElementsAre("set_debug_mode(false)", "init()"));
     EXPECT_THAT(consent_events, IsEmpty());
     EXPECT_FALSE(game.engine.files.exists("singular.json"));
 
@@ -70,7 +71,8 @@ TEST(Attribution, ReportsEachMilestoneOncePerInstallAndNoHouseAd) {
         EventBus& events = game.engine.events;
         for (const char* provider : {"mivora", "admob", "admob", "admob"}) {
             ++displayed;
-            events.dispatch(InterstitialEvent{{.action = AdAction::displayed, .provider = provider}});
+            events.dispatch(
+                InterstitialEvent{{.action = AdAction::displayed, .provider = provider}});
             events.dispatch(InterstitialEvent{{.action = AdAction::closed, .provider = provider}});
             ++displayed;
             events.dispatch(VideoEvent{{.action = AdAction::displayed, .provider = provider}});

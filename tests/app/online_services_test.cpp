@@ -115,8 +115,9 @@ TEST_F(OnlineServices, TheNoticeShowsOncePerInstallAndPingsTheServer) {
     visit("menu");
     EXPECT_FALSE(game->shows(close_button));
     EXPECT_FALSE(launch().shows(close_button));
-    EXPECT_THAT(requests_to(notice_path), ElementsAre(notice_request, notice_request + "&action=open",
-                                                      notice_request + "&action=close"));
+    EXPECT_THAT(requests_to(notice_path),
+                ElementsAre(notice_request, notice_request + "&action=open",
+                            notice_request + "&action=close"));
 }
 
 TEST_F(OnlineServices, TheNoticeComesAgainWhenItsOpenPingFailed) {
@@ -209,7 +210,8 @@ TEST_F(OnlineServices, TheNoticeTakesTheAdBannersPlaceAndStaysAboveTheGate) {
         bool hidden = false;
     } ads;
     serve_notice({{"t", "Hello"}});
-    const Toolkit& real = launch({{"hide_gdpr_notice", true}, {"parental_gate", true}}).app.toolkit();
+    const Toolkit& real =
+        launch({{"hide_gdpr_notice", true}, {"parental_gate", true}}).app.toolkit();
     const Toolkit toolkit{real.frame, real.lib_ui, real.parental_gate, ads};
     LibGdprNotice notice(game->engine, toolkit);
     game->wait(200);
