@@ -1,7 +1,7 @@
 #include "kitchen/puzzle/puzzle.h"
 
 #include "../mini_game_table.h"
-#include "puzzle_player.h"
+#include "support/puzzle_player.h"
 
 namespace fornelo::puzzle {
 namespace {

@@ -3,7 +3,7 @@
 #include "../mini_game_table.h"
 #include "frame/mathlib.h"
 #include "kitchen/slicer/playfield.h"
-#include "slicer_player.h"
+#include "support/slicer_player.h"
 
 namespace fornelo::game_slicer {
 namespace {
