@@ -2,8 +2,10 @@
 
 namespace fornelo {
 
+class AdQuality;
 class Firebase;
 class InstalledApps;
+class NativeUtils;
 class Permissions;
 
 /// The native extensions of this device. Any may be null, and in the simulator all are.
@@ -12,6 +14,8 @@ struct Extensions {
     Firebase* firebase = nullptr;
     InstalledApps* installed_apps = nullptr;
     Permissions* permissions = nullptr;
+    NativeUtils* native_utils = nullptr;
+    AdQuality* ad_quality = nullptr;
 };
 
 }  // namespace fornelo

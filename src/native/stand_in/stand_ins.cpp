@@ -9,6 +9,8 @@ Extensions StandIns::extensions() {
         return present;
     }
     present.firebase = &firebase;
+    present.native_utils = &native_utils;
+    present.ad_quality = &ad_quality;
     if (device.is_android()) {
         present.installed_apps = &installed_apps;
         present.permissions = &permissions;

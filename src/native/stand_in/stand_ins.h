@@ -1,8 +1,10 @@
 #pragma once
 
 #include "native/extensions.h"
+#include "native/stand_in/ad_quality_stand_in.h"
 #include "native/stand_in/firebase_stand_in.h"
 #include "native/stand_in/installed_apps_stand_in.h"
+#include "native/stand_in/native_utils_stand_in.h"
 #include "native/stand_in/permissions_stand_in.h"
 
 namespace fornelo {
@@ -23,6 +25,8 @@ public:
     FirebaseStandIn firebase{runtime_, called};
     InstalledAppsStandIn installed_apps{runtime_, called};
     PermissionsStandIn permissions{runtime_, called};
+    NativeUtilsStandIn native_utils{runtime_, called};
+    AdQualityStandIn ad_quality{runtime_, called};
 };
 
 }  // namespace fornelo
