@@ -10,6 +10,7 @@ Extensions StandIns::extensions() {
     }
     present.firebase = &firebase;
     if (device.is_android()) {
+        present.installed_apps = &installed_apps;
         present.permissions = &permissions;
     }
     return present;

@@ -2,6 +2,7 @@
 
 #include "native/extensions.h"
 #include "native/stand_in/firebase_stand_in.h"
+#include "native/stand_in/installed_apps_stand_in.h"
 #include "native/stand_in/permissions_stand_in.h"
 
 namespace fornelo {
@@ -20,6 +21,7 @@ public:
     NativeCalls called;
 
     FirebaseStandIn firebase{runtime_, called};
+    InstalledAppsStandIn installed_apps{runtime_, called};
     PermissionsStandIn permissions{runtime_, called};
 };
 
