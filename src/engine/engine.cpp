@@ -18,7 +18,9 @@ Task Engine::every_frame(const Owner& owner, Callback callback) {
 void Engine::finish_frame() {
     tweens.update();
     scenes.update();
+    physics.update(timeline.frame_time());
     frame_listeners_.emit();
+    particles.update(timeline.frame_time());
     removed_.clear();
 }
 

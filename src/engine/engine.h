@@ -6,6 +6,8 @@
 #include "engine/display/group.h"
 #include "engine/display/touches.h"
 #include "engine/display/tweens.h"
+#include "engine/particles/particles.h"
+#include "engine/physics/physics.h"
 #include "engine/ports/typesetter.h"
 #include "engine/render/textures.h"
 #include "engine/runtime.h"
@@ -20,8 +22,8 @@ struct DisplayPorts {
     Typesetter& typesetter;
 };
 
-/// The Runtime with a display. A frame runs timers, replies, tweens, the scene change and the
-/// per-frame listeners, and then frees what was removed.
+/// The Runtime with a display. A frame runs timers, replies, tweens, the scene change,
+/// physics, the per-frame listeners and particles, and then frees what was removed.
 class Engine : public Runtime {
 public:
     Engine(const RuntimePorts& runtime_ports, const DisplayPorts& display_ports);
@@ -34,6 +36,8 @@ public:
     Typesetter& typesetter;
     Textures textures;
     Tweens tweens{timeline, errors};
+    Physics physics{errors};
+    Particles particles;
 
     /// The device has forgotten what was drawn into textures.
     Signal<> targets_lost;
