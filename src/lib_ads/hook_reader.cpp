@@ -105,6 +105,7 @@ Hook read_hook(Json fields) {
             .pid = text_field(fields, "pid"),
             .sid = text_field(fields, "sid"),
             .tid = text_field(fields, "tid"),
+            .url_params = text_field(fields, "url_params"),
             .yAlign = text_field(fields, "yAlign"),
             .banner_size = text_field(fields, "banner_size"),
             .size = text_field(fields, "size"),

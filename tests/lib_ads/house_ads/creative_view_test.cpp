@@ -25,6 +25,20 @@ public:
         view->on_close = [this](bool clicked) { closes.push_back(clicked); };
     }
 
+    void pass_gate() {
+        const auto press = [this](std::string key) { tap("images/parental_gate/" + key + ".png"); };
+        for (const Seen& seen : objects()) {
+            GateSum sum{};
+            if (std::sscanf(seen.name.c_str(), "%d + %d =", &sum.first, &sum.second) == 2) {
+                for (const char digit : std::to_string(sum.answer())) {
+                    press({digit});
+                }
+            }
+        }
+        press("continue");
+        wait(1100);
+    }
+
     Handle<CreativeView> view;
     std::vector<bool> closes;
 };
@@ -111,7 +125,7 @@ TEST(CreativeView, TheStoreLiesBehindTheGate) {
     EXPECT_THAT(ad.journal.values("url", "url"), IsEmpty());
 
     ad.tap(Screen::centre);
-    PASS_GATE;
+    ad.pass_gate();
     EXPECT_THAT(ad.journal.values("url", "url"), ElementsAre("https://store.example/"));
     EXPECT_THAT(ad.closes, ElementsAre(true));
 }
