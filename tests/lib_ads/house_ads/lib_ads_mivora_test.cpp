@@ -59,7 +59,8 @@ struct HouseAdsTest : testing::Test {
 
     void serve(const Json& creative_reply, const Json& template_reply = empty_template) {
         server.route("/mivora_xp.php", [=](const ServerRequest& request) {
-            return ServerReply{.body = (request.param("tpl") ? template_reply : creative_reply).dump()};
+            return ServerReply{.body =
+                                   (request.param("tpl") ? template_reply : creative_reply).dump()};
         });
     }
 
@@ -73,8 +74,8 @@ struct HouseAdsTest : testing::Test {
         return names;
     }
 
-    inline static const Json empty_template = Json::parse(
-        R"({"success": true, "template": {"version": "2", "layout": {}}})");
+    inline static const Json empty_template =
+        Json::parse(R"({"success": true, "template": {"version": "2", "layout": {}}})");
 
     StandInServer server;
     TemporaryDirectory data;
@@ -98,7 +99,8 @@ TEST_F(HouseAdsTest, AClickedAdSendsItsPingsAndOpensTheStore) {
     ads.show();
     ads.tap("xpcache/ad_action.png");
     ads.wait(100);
-    EXPECT_THAT(ads.actions(), ElementsAre(AdAction::displayed, AdAction::clicked, AdAction::closed));
+    EXPECT_THAT(ads.actions(),
+                ElementsAre(AdAction::displayed, AdAction::clicked, AdAction::closed));
     EXPECT_THAT(ads.journal.values("url", "url"),
                 ElementsAre("https://store.example/com.mivora.cupcake"));
     const std::string asku = param("cn=clicked", "asku");
@@ -209,7 +211,8 @@ TEST_F(HouseAdsTest, AFailedImageIsNeverCached) {
     const std::pair<ServerReply, testing::Matcher<std::string>> cases[] = {
         {{.status = 404, .body = "gone", .content_type = png}, "asset status: 404"},
         {{.content_type = png}, "asset status: 200"},
-        {{.body = "x", .content_type = "image/png; q=1"}, "asset content_type error: image/png; q=1"},
+        {{.body = "x", .content_type = "image/png; q=1"},
+         "asset content_type error: image/png; q=1"},
         {{.body = "half", .content_type = png, .delivery = ServerReply::Delivery::cut_off},
          Not(IsEmpty())},
     };

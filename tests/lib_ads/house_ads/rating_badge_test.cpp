@@ -19,8 +19,8 @@ TEST(RatingBadge, StarsFillByTenthsWithinTheirRange) {
 
 TEST(RatingBadge, OnlyTheLeadingDigitsAreGrouped) {
     const std::pair<double, const char*> cases[] = {
-        {999, "999"},       {1234567, "1 234 567"},    {-123456, "-123 456"},
-        {1e20, "1e+20"},    {1234.5678, "1 234.5678"},
+        {999, "999"},    {1234567, "1 234 567"},    {-123456, "-123 456"},
+        {1e20, "1e+20"}, {1234.5678, "1 234.5678"},
     };
     for (const auto& [number, text] : cases) {
         EXPECT_EQ(with_grouped_digits(number), text);

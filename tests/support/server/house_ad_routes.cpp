@@ -58,17 +58,19 @@ nlohmann::json creative_of(const MadeUpGame& game, const std::string& host) {
 
 void add_house_ad_routes(StandInServer& server) {
     server.route("/house_ad_view", {.body = "{}"});
-    server.route("/mivora_xp.php", [served = std::make_shared<unsigned>()](const ServerRequest& request) {
-        nlohmann::json reply{{"success", true}};
-        if (request.param("tpl")) {
-            reply["template"] = {{"version", template_version},
-                                 {"layout", nlohmann::json::parse(card_layout)}};
-        } else if (!request.param("cn") && !request.param("ref")) {
-            reply["assets"] = creative_of(made_up_games[*served % made_up_games.size()], request.host);
-            reply["request_id"] = ++*served;
-        }
-        return ServerReply{.body = reply.dump()};
-    });
+    server.route(
+        "/mivora_xp.php", [served = std::make_shared<unsigned>()](const ServerRequest& request) {
+            nlohmann::json reply{{"success", true}};
+            if (request.param("tpl")) {
+                reply["template"] = {{"version", template_version},
+                                     {"layout", nlohmann::json::parse(card_layout)}};
+            } else if (!request.param("cn") && !request.param("ref")) {
+                reply["assets"] =
+                    creative_of(made_up_games[*served % made_up_games.size()], request.host);
+                reply["request_id"] = ++*served;
+            }
+            return ServerReply{.body = reply.dump()};
+        });
 }
 
 }  // namespace fornelo
