@@ -14,9 +14,9 @@ constexpr auto card_layout = R"({
     "type": "portrait",
     "blocks": [{"h": 46}, {}],
     "items": {
-        "poster": {"z": 1, "layer": "back", "asset": "poster", "w": 440, "h": 860, "blur": 40,
+        "poster": {"z": 1, "layer": "back", "asset": "poster", "w": 440, "h": 860, "blur": 80,
                    "touch_id": "block"},
-        "shade":  {"z": 2, "layer": "back", "type": "rect", "color": [0.2, 0.05, 0.2, 0.22]},
+        "shade":  {"z": 2, "layer": "back", "type": "rect", "color": [0.5, 0.1, 0.4, 0.12]},
         "card":   {"z": 3, "group": "offer", "asset": "card", "w": 296, "h": 360},
         "icon":   {"z": 4, "group": "offer", "asset": "icon", "w": 66, "h": 66, "x": -98, "y": 125},
         "rating": {"z": 5, "group": "offer", "type": "rating", "x": 38, "y": 146,
