@@ -157,4 +157,11 @@ void LibAdsMivora::announce(AdAction action, bool success, std::optional<std::st
                                                       .info = std::move(info)}});
 }
 
+void supply_house_ads(AdapterRegistry& registry, Frame& frame, LibAdsUtils& lib_ads_utils,
+                      Group& stage, ParentalGate& parental_gate) {
+    registry.supply(std::string(house_ads_provider), [&] {
+        return std::make_unique<LibAdsMivora>(frame, lib_ads_utils, stage, parental_gate);
+    });
+}
+
 }  // namespace fornelo

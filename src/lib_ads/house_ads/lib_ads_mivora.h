@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "lib_ads/adapter_registry.h"
 #include "lib_ads/house_ads/house_interstitial.h"
 #include "lib_ads/house_ads/lib_installed_apps.h"
 #include "lib_ads/lib_ads_utils.h"
@@ -49,5 +50,9 @@ private:
     std::string installed_apps_query_;
     std::optional<HouseInterstitial> interstitial_;
 };
+
+/// Says how the adapter of "mivora" is made. All that is passed must outlive the registry.
+void supply_house_ads(AdapterRegistry& registry, Frame& frame, LibAdsUtils& lib_ads_utils,
+                      Group& stage, ParentalGate& parental_gate);
 
 }  // namespace fornelo

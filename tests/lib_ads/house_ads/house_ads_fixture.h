@@ -20,7 +20,8 @@ public:
           modules(engine, stand_ins.extensions(),
                   {.target = options.target, .debug = options.debug, .overlay = options.config}) {
         lib_ads_utils.ADID = install_id;
-        provider.emplace(frame, lib_ads_utils, engine.stage, parental_gate);
+        supply_house_ads(adapters, frame, lib_ads_utils, engine.stage, parental_gate);
+        provider = adapters.get_as<LibAdsMivora>("mivora");
         engine.keys.listen(*this, [this](const KeyEvent& key) {
             frame.overlays.deliver(key);
             return true;
@@ -53,7 +54,8 @@ public:
     Frame& frame = modules.frame();
     LibAdsUtils lib_ads_utils{frame};
     ParentalGate parental_gate{frame, engine.stage};
-    std::optional<LibAdsMivora> provider;
+    AdapterRegistry adapters;
+    LibAdsMivora* provider = nullptr;
     EventLog<InterstitialEvent> reports{engine.events};
 };
 
