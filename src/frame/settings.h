@@ -161,6 +161,7 @@ struct Settings {
     Flag ironsource_admob_test_mode_disabled;
 
     // House ads and the developer tools
+    std::string play_store_host;
     Flag installed_apps_disabled;
     Flag lib_ads_mivora_installed_apps_no_encode;
     Flag is_development_machine;

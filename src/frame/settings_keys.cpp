@@ -211,6 +211,7 @@ constexpr Key keys[] = {
     KEY(ironsource_rv_manual_mode),
     KEY(ironsource_test_suite),
     KEY(ironsource_admob_test_mode_disabled),
+    KEY(play_store_host),
     KEY(installed_apps_disabled),
     KEY(lib_ads_mivora_installed_apps_no_encode),
     KEY(is_development_machine),

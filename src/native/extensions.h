@@ -5,6 +5,7 @@ namespace fornelo {
 class AdQuality;
 class AndroidNotifications;
 class Firebase;
+class InstalledApps;
 class GoogleUmp;
 class IosNotifications;
 class Mail;
@@ -17,6 +18,7 @@ class Singular;
 /// They outlive the app.
 struct Extensions {
     Firebase* firebase = nullptr;
+    InstalledApps* installed_apps = nullptr;
     GoogleUmp* google_ump = nullptr;
     Sfbx* sfbx = nullptr;
     Singular* singular = nullptr;

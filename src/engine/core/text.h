@@ -15,6 +15,9 @@ std::string from_number(double number);
 
 std::string_view trim(std::string_view text);
 
+/// Every occurrence of `from`, which must not be empty, becomes `to`.
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to);
+
 /// Only ASCII letters change.
 std::string lower(std::string_view text);
 std::string upper(std::string_view text);

@@ -49,6 +49,9 @@ public:
 
     const std::string& file() const { return file_; }
 
+    /// Shows another picture at the same size.
+    void set_texture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+
     /// Absent unless it is cut from a sheet.
     virtual std::optional<int> frame() const;
 

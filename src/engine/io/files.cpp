@@ -102,6 +102,12 @@ bool Files::remove(std::string_view name, Directory directory) {
     return file && directory != Directory::resources && ::unlink(file->c_str()) == 0;
 }
 
+bool Files::has_folder(std::string_view name) const {
+    const auto folder = path(name, Directory::documents);
+    std::error_code ignored;
+    return folder && fs::is_directory(*folder, ignored);
+}
+
 bool Files::make_folder(std::string_view name) {
     const auto folder = path(name, Directory::documents);
     if (!folder) {

@@ -33,6 +33,9 @@ public:
 
     bool remove(std::string_view name, Directory directory = Directory::documents);
 
+    /// Whether the documents directory has this folder; "." is the directory itself.
+    bool has_folder(std::string_view name) const;
+
     /// Makes a folder in the documents directory; true when it is there afterwards.
     bool make_folder(std::string_view name);
 

@@ -16,6 +16,7 @@ Extensions StandIns::extensions() {
     present.native_utils = &native_utils;
     present.ad_quality = &ad_quality;
     if (device.is_android()) {
+        present.installed_apps = &installed_apps;
         present.permissions = &permissions;
         present.android_notifications = &android_notifications;
     }

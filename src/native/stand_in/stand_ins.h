@@ -4,6 +4,7 @@
 #include "native/stand_in/ad_quality_stand_in.h"
 #include "native/stand_in/consent_stand_ins.h"
 #include "native/stand_in/firebase_stand_in.h"
+#include "native/stand_in/installed_apps_stand_in.h"
 #include "native/stand_in/mail_stand_in.h"
 #include "native/stand_in/native_utils_stand_in.h"
 #include "native/stand_in/notifications_stand_ins.h"
@@ -26,6 +27,7 @@ public:
     NativeCalls called;
 
     FirebaseStandIn firebase{runtime_, called};
+    InstalledAppsStandIn installed_apps{runtime_, called};
     GoogleUmpStandIn google_ump{runtime_, called};
     SfbxStandIn sfbx{runtime_, called};
     SingularStandIn singular{runtime_, called};

@@ -1,0 +1,141 @@
+#include "lib_ads/house_ads/creative_loader.h"
+
+#include "engine/core/text.h"
+#include "engine/io/json.h"
+#include "lib_ads/house_ads/server_names.h"
+
+namespace fornelo {
+
+namespace {
+
+constexpr auto template_refused = "Error: layout template failed";
+
+bool is_png(const HttpReply& reply) {
+    return reply.header("content-type") == "image/png";
+}
+
+/// Templates share their folder with the images, and must not take the place of one.
+bool is_template_name(std::string_view name) {
+    return is_plain_file_name(name) && !image_file_name(name);
+}
+
+HouseAdFailure http_failure(std::string_view status_info, const std::string& url,
+                            const HttpReply& reply) {
+    if (reply.isError) {
+        return {.info = reply.response};
+    }
+    return {.info = fmt::format("{}{}", status_info, reply.status), .url = url};
+}
+
+HouseAdFailure refusal(std::string_view info, const Json& reply) {
+    return {.info = std::string(info),
+            .details = json::to_optional_text(json::member(reply, "info"))};
+}
+
+}  // namespace
+
+CreativeLoader::CreativeLoader(const Frame& frame, std::string request_url, Listener on_end)
+    : frame_(frame), request_url_(std::move(request_url)), on_end_(std::move(on_end)) {}
+
+void CreativeLoader::load(const std::string& query) {
+    download_queue_.cancel();
+    creative_ = {};
+    request_id_.reset();
+    const std::string url = request_url_ + query;
+    log_("get creative url: {}", url);
+    request(url,
+            {"creative status: ", "Creative request failed", &CreativeLoader::on_creative_request});
+}
+
+void CreativeLoader::request(const std::string& url, const Step& step) {
+    download_request_ = frame_.runtime.network.get(*this, url, [=, this](const HttpReply& reply) {
+        if (!reply.ok()) {
+            return fail(http_failure(step.status_info, url, reply));
+        }
+        log_("downloaded: {}", url);
+        const Json answer = json::parse(reply.response).value_or(Json());
+        if (!json::is_true(json::member(answer, "success"))) {
+            return fail(refusal(step.refusal_info, answer));
+        }
+        (this->*step.on_success)(answer);
+    });
+}
+
+void CreativeLoader::on_creative_request(const Json& reply) {
+    log_.print_r(reply, "on_creative_request");
+    creative_ = read_creative(json::member(reply, "assets"));
+    request_id_ = json::to_optional_text(json::member(reply, "request_id"));
+    if (!is_template_name(creative_.template_name)) {
+        fail({.info = "Error: template failed"});
+    } else if (has_current_template()) {
+        log_("template exists: {}", creative_.template_name);
+        download_images();
+    } else {
+        request(request_url_ + "&tpl=" + creative_.template_name,
+                {"template status: ", template_refused, &CreativeLoader::on_template_request});
+    }
+}
+
+bool CreativeLoader::has_current_template() const {
+    const std::string file = in_house_ad_cache(creative_.template_name);
+    const Json cached = frame_.utils.tables.loadTable(file);
+    if (cached.is_null()) {
+        log_("download template: {} local file", frame_.runtime.files.exists(file) ? "bad" : "no");
+        return false;
+    }
+    const auto version = json::to_number(json::member(cached, "version"));
+    const bool current = version && creative_.tpl_version && *creative_.tpl_version <= *version;
+    log_("download template: {}", current ? "no need all ok" : "bad local file version");
+    return current;
+}
+
+void CreativeLoader::on_template_request(const Json& reply) {
+    const Json& layout = json::member(reply, "template");
+    const std::string file = in_house_ad_cache(creative_.template_name);
+    if (!layout.is_object() || !frame_.utils.tables.saveTable(layout, file)) {
+        return fail(refusal(template_refused, reply));
+    }
+    download_images();
+}
+
+void CreativeLoader::download_images() {
+    if (!creative_.assets) {
+        return fail({.info = "Error: missing assets data"});
+    }
+    const std::string extension = fmt::format("{}.png", frame_.layout.suffix);
+    std::vector<Download> images;
+    for (const auto& [key, plain_address] : *creative_.assets) {
+        const std::string address = text::replace_all(plain_address, ".png", extension);
+        const auto name = image_file_name(address);
+        if (!name || !image_file_name(plain_address)) {
+            return fail({.info = "Error: bad asset data" + plain_address});
+        }
+        images.push_back({.url = frame_.mivora_settings.network_mode + address,
+                          .filename = in_house_ad_cache(*name),
+                          .accept = is_png});
+        if (frame_.runtime.files.exists(images.back().filename)) {
+            log_("asset exists: {}", *name);
+        }
+    }
+    download_queue_.start({
+        .downloads = std::move(images),
+        .on_stored = [this](const Download& image) { log_("downloaded: {}", image.url); },
+        .on_failed = std::bind_front(&CreativeLoader::on_image_failed, this),
+        .on_finished = [this] { on_end_(std::nullopt); },
+    });
+}
+
+void CreativeLoader::on_image_failed(const Download& image, const HttpReply& reply) {
+    if (reply.ok() && !is_png(reply)) {
+        fail({.info = "asset content_type error: " + reply.header("content-type"),
+              .url = image.url});
+    } else {
+        fail(http_failure("asset status: ", image.url, reply));
+    }
+}
+
+void CreativeLoader::fail(HouseAdFailure failure) {
+    on_end_(std::move(failure));
+}
+
+}  // namespace fornelo

@@ -1,0 +1,197 @@
+#include "lib_ads/house_ads/creative_view.h"
+
+#include "engine/display/shapes.h"
+#include "engine/engine.h"
+#include "lib_ads/house_ads/element_effects.h"
+#include "lib_ads/house_ads/rating_badge.h"
+#include "lib_ads/house_ads/server_names.h"
+
+namespace fornelo {
+
+namespace {
+
+constexpr double clip_margin = 1;
+constexpr Millis back_button_delay = 1000;
+
+template <class T>
+T* find_in(const std::map<std::string, Handle<T>>& collection, const std::string& key) {
+    const auto found = collection.find(key);
+    return found == collection.end() ? nullptr : found->second.get();
+}
+
+}  // namespace
+
+Size creative_extent(const Frame& frame) {
+    const Screen& screen = frame.runtime.screen;
+    const bool landscape = frame.mivora_settings.orientation == "landscape";
+    return {screen.visible().width(), (landscape ? screen.visible() : screen.safe_area()).height()};
+}
+
+CreativeView::CreativeView(Parent parent, const Frame& frame, ParentalGate& parental_gate,
+                           Creative creative, const LayoutTemplate& layout)
+    : ManagedObject(parent, frame), parental_gate_(parental_gate), creative_(std::move(creative)) {
+    clip = Box::around({}, extent_).grown(clip_margin).size();
+    for (const char* name : {"back", "main", "front"}) {
+        add_layer(name);
+    }
+    const std::vector<Box> blocks = compute_blocks(layout.blocks, extent_);
+    int idx = 0;
+    for (const TemplateItem& item : layout.items) {
+        build_item(item, ++idx, blocks);
+    }
+
+    frame.overlays.open(*this, [this](const KeyEvent& key) { on_key(key); });
+    after(back_button_delay, [this] {
+        log_("enable back button");
+        back_button_enabled_ = true;
+    });
+}
+
+void CreativeView::close(bool clicked) {
+    if (!alive()) {
+        return;
+    }
+    remove();
+    if (on_close) {
+        on_close(clicked);
+    }
+}
+
+void CreativeView::build_item(const TemplateItem& item, int idx, const std::vector<Box>& blocks) {
+    DisplayObject* element = make_element(item, prepare_parent(item));
+    if (!element) {
+        return;
+    }
+    position_element(*element, item, blocks);
+    if (const auto role = item.touch_id) {
+        element->slot("touch") = element->on_touch([this, element, role](const TouchEvent& touch) {
+            on_element_touch(*element, *role, touch);
+            return true;
+        });
+    }
+    apply_custom_params(*element, item.custom_params);
+    if (item.type != TemplateItem::Type::control) {
+        items[std::to_string(idx)] = *element;
+    } else if (auto* image = dynamic_cast<Image*>(element); image && item.blur) {
+        image->set_texture(picture(image->file(), *item.blur));
+    }
+    if (item.pulses) {
+        animate_action_button(*element);
+    }
+}
+
+Group& CreativeView::prepare_parent(const TemplateItem& item) {
+    Group* layer = find_in(layers, item.layer);
+    layer = layer ? layer : &add_layer(item.layer);
+    layer->set_position(item.layer_position);
+    if (!item.group) {
+        return *layer;
+    }
+    Group* group = find_in(groups, *item.group);
+    group = group ? group : &add_group(*item.group, item.layer);
+    group->set_position(item.group_position);
+    return *group;
+}
+
+DisplayObject* CreativeView::make_element(const TemplateItem& item, Group& parent) {
+    const Size size{item.w.value_or(extent_.width), item.h.value_or(extent_.height)};
+    switch (item.type) {
+        case TemplateItem::Type::image:
+            return make_image(item, parent, size);
+        case TemplateItem::Type::rect:
+            return &parent.add<Rect>({.size = size, .fill = item.color});
+        case TemplateItem::Type::rating:
+            return &parent.add<RatingBadge>(creative_.rating, item.rating);
+        case TemplateItem::Type::control:
+            return find_controlled(item);
+        case TemplateItem::Type::other:
+            break;
+    }
+    return nullptr;
+}
+
+DisplayObject* CreativeView::make_image(const TemplateItem& item, Group& parent, Size size) {
+    const auto& assets = creative_.assets;
+    if (!item.asset || !assets || !assets->contains(*item.asset)) {
+        return nullptr;
+    }
+    const auto name = image_file_name(assets->at(*item.asset));
+    if (!name) {
+        return nullptr;
+    }
+    const std::string file = in_house_ad_cache(*name);
+    const auto texture = picture(file, item.blur.value_or(0));
+    return texture ? &parent.add<Image>({.file = file, .size = size, .texture = texture}) : nullptr;
+}
+
+DisplayObject* CreativeView::find_controlled(const TemplateItem& item) const {
+    if (item.object == "layers") {
+        return find_in(layers, item.object_id);
+    }
+    if (item.object == "groups") {
+        return find_in(groups, item.object_id);
+    }
+    return item.object == "items" ? find_in(items, item.object_id) : nullptr;
+}
+
+void CreativeView::position_element(DisplayObject& element, const TemplateItem& item,
+                                    const std::vector<Box>& blocks) const {
+    const ElementShape shape{
+        .placement = {element.position(), element.anchor},
+        .bounds = Transform::of(-element.to_content({}))(element.content_bounds()),
+        .is_group = dynamic_cast<Group*>(&element) != nullptr,
+    };
+    const Placement placed = place(item.placement, shape, blocks, extent_);
+    element.set_position(placed.position);
+    element.anchor = placed.anchor;
+    if (item.fix_coords) {
+        element.set_position(placed.position + pull_inside(element.content_bounds(), extent_));
+    }
+}
+
+std::shared_ptr<Texture> CreativeView::picture(const std::string& file, double blur) {
+    const auto [entry, is_new] = pictures_.try_emplace({file, blur});
+    if (is_new) {
+        // Counted in pixels of the "-hd" file, the same blur would look half as wide.
+        const double pixels = blur / frame().layout.sizeMultiply;
+        entry->second = engine().textures.load(file, Directory::documents, pixels);
+    }
+    return entry->second;
+}
+
+void CreativeView::on_element_touch(DisplayObject& element, TemplateItem::Touch role,
+                                    const TouchEvent& touch) {
+    if (role == TemplateItem::Touch::block) {
+        return;
+    }
+    if (touch.began()) {
+        element.take_focus();
+    } else if (touch.is_over() && element.has_focus()) {
+        element.release_focus();
+        if (role == TemplateItem::Touch::close) {
+            close(false);
+        } else if (role == TemplateItem::Touch::action) {
+            parental_gate_.show_dialog(*this, {.success_callback = [this] { open_store(); }});
+        }
+    }
+}
+
+void CreativeView::on_key(const KeyEvent& key) {
+    if (!back_button_enabled_) {
+        log_("back button not enabled");
+        return;
+    }
+    log_("key pressed - phase: {}, keyName: {}", to_string(key.phase), key.keyName);
+    if (is_back_key_down(key, frame().device())) {
+        close(false);
+    }
+}
+
+void CreativeView::open_store() {
+    if (!creative_.url.empty()) {
+        engine().device.open_url(creative_.url);
+    }
+    close(true);
+}
+
+}  // namespace fornelo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "engine/display/image.h"
+#include "lib_ads/house_ads/creative.h"
+#include "lib_ads/house_ads/layout_template.h"
+#include "toolkit/lib_object.h"
+#include "toolkit/parental_gate.h"
+
+namespace fornelo {
+
+/// The room that a house ad has: the whole screen, in portrait only as high as its safe area.
+Size creative_extent(const Frame& frame);
+
+/// One creative, drawn from its cached images as its template says. It holds the keys while it
+/// lives. It is built around the content origin; move it afterwards.
+class CreativeView : public ManagedObject {
+public:
+    CreativeView(Parent parent, const Frame& frame, ParentalGate& parental_gate, Creative creative,
+                 const LayoutTemplate& layout);
+
+    /// Removes the view and tells `on_close`. Closing twice counts once.
+    void close(bool clicked);
+
+    std::function<void(bool clicked)> on_close;
+
+private:
+    void build_item(const TemplateItem& item, int idx, const std::vector<Box>& blocks);
+    Group& prepare_parent(const TemplateItem& item);
+    DisplayObject* make_element(const TemplateItem& item, Group& parent);
+    DisplayObject* make_image(const TemplateItem& item, Group& parent, Size size);
+    DisplayObject* find_controlled(const TemplateItem& item) const;
+    void position_element(DisplayObject& element, const TemplateItem& item,
+                          const std::vector<Box>& blocks) const;
+    std::shared_ptr<Texture> picture(const std::string& file, double blur);
+
+    void on_element_touch(DisplayObject& element, TemplateItem::Touch role,
+                          const TouchEvent& touch);
+    void on_key(const KeyEvent& key);
+    void open_store();
+
+    ParentalGate& parental_gate_;
+    const Creative creative_;
+    const Size extent_ = creative_extent(frame());
+    Logger log_ = frame().logger("LIB_ADS_MIVORA");
+    std::map<std::pair<std::string, double>, std::shared_ptr<Texture>> pictures_;
+    bool back_button_enabled_ = false;
+};
+
+}  // namespace fornelo

@@ -1,0 +1,71 @@
+#include "lib_ads/house_ads/element_effects.h"
+
+#include "engine/display/image.h"
+#include "engine/display/shapes.h"
+#include "engine/engine.h"
+
+namespace fornelo {
+
+namespace {
+
+/// What images and rectangles have and other elements lack.
+struct Surface {
+    Color& color;
+    Quad& corner_offsets;
+};
+
+std::optional<Surface> surface_of(DisplayObject& element) {
+    if (auto* image = dynamic_cast<Image*>(&element)) {
+        return Surface{image->tint, image->corner_offsets};
+    }
+    if (auto* rect = dynamic_cast<Rect*>(&element)) {
+        return Surface{rect->fill, rect->corner_offsets};
+    }
+    return std::nullopt;
+}
+
+/// How far each corner travels, as a share of the element's size.
+double pulse_share(const Box& screen) {
+    constexpr double on_narrow_screens = 0.03;
+    constexpr double on_wide_screens = 0.04;
+    constexpr double rounding_slack = 1e-6;
+    const bool lying = screen.width() > screen.height();
+    const double narrow = lying ? Screen::content.height : Screen::content.width;
+    return screen.width() <= narrow + rounding_slack ? on_narrow_screens : on_wide_screens;
+}
+
+}  // namespace
+
+void apply_custom_params(DisplayObject& element, const CustomParams& params) {
+    element.x = params.x.value_or(element.x);
+    element.y = params.y.value_or(element.y);
+    element.x_scale = params.x_scale.value_or(element.x_scale);
+    element.y_scale = params.y_scale.value_or(element.y_scale);
+    element.rotation = params.rotation.value_or(element.rotation);
+    element.alpha = std::clamp(params.alpha.value_or(element.alpha), 0.0, 1.0);
+    element.visible = params.visible.value_or(element.visible);
+    if (const auto surface = surface_of(element); surface && params.color) {
+        surface->color = *params.color;
+    }
+}
+
+void animate_action_button(DisplayObject& element) {
+    constexpr Millis half_cycle = 750;
+    const auto surface = surface_of(element);
+    if (!surface) {
+        return;
+    }
+    const Box bounds = element.content_bounds();
+    const Vec2 reach =
+        Vec2{bounds.width(), bounds.height()} * pulse_share(element.engine().screen.visible());
+    const auto swell = [&corners = surface->corner_offsets, reach](double share) {
+        const Vec2 out = reach * share;
+        corners = corners_of({-out.x, -out.y, out.x, out.y});
+    };
+    element.slot("pulse") = element.tween_steps(
+        {{.time = half_cycle, .on_step = swell},
+         {.time = half_cycle, .on_step = [swell](double progress) { swell(1 - progress); }}},
+        Repeat::forever);
+}
+
+}  // namespace fornelo
