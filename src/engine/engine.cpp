@@ -15,6 +15,11 @@ Task Engine::every_frame(const Owner& owner, Callback callback) {
     });
 }
 
+void Engine::discard_stage() {
+    removed_.clear();
+    stage.children_.clear();
+}
+
 void Engine::finish_frame() {
     tweens.update();
     scenes.update();

@@ -31,6 +31,10 @@ public:
     Task every_frame(const Owner& owner, Callback callback);
     std::size_t frame_listener_count() const { return frame_listeners_.count(); }
 
+    /// Frees all that is on the stage, without `on_destroy`, for an app that ends before its
+    /// engine. No frame may follow.
+    void discard_stage();
+
     Renderer& renderer;
     const ImageCodec& codec;
     Typesetter& typesetter;

@@ -4,14 +4,6 @@
 
 namespace fornelo {
 
-DeviceInfo android_device(int api_level) {
-    return {.platform = Platform::android, .api_level = api_level, .platform_name = "Android"};
-}
-
-DeviceInfo ios_device() {
-    return {.platform = Platform::ios, .platform_name = "iPhone OS"};
-}
-
 TestFrame::TestFrame(const TestFrameOptions& options)
     : TestRuntime(options.device, options.screen),
       modules(*this, stand_ins.extensions(),

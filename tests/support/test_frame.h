@@ -4,19 +4,17 @@
 #include <vector>
 
 #include "frame/frame_modules.h"
+#include "host/devices.h"
 #include "native/stand_in/stand_ins.h"
 #include "support/test_runtime.h"
 
 namespace fornelo {
 
-DeviceInfo android_device(int api_level = 30);
-DeviceInfo ios_device();
-
 struct TestFrameOptions {
     std::string target = "play";
     bool debug = false;
-    DeviceInfo device;  ///< The simulator unless told otherwise.
-    Json config;        ///< Laid over the settings and the configuration, as by --config.
+    DeviceInfo device = simulator_device();
+    Json config;  ///< Laid over the settings and the configuration, as by --config.
     Screen screen = Screen({720, 1280});
 };
 

@@ -36,6 +36,9 @@ public:
     /// A bundled image, sound or font could not be loaded. The game goes on without it.
     Signal<const std::string&> missing_asset;
 
+    /// A caller's slip that did no harm, for a debug build to print.
+    Signal<const std::string&> warning;
+
 private:
     void report(std::string message, std::string_view place);
 

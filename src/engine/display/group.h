@@ -50,14 +50,15 @@ public:
 protected:
     void draw(Canvas& canvas, const Pen& pen) override;
     bool collect_hits(Vec2 local, std::vector<Handle<DisplayObject>>& hits) override;
+    void retire_children() override;
 
 private:
     friend class DisplayObject;
+    friend class Engine;
 
     void adopt(std::unique_ptr<DisplayObject> child);
     std::unique_ptr<DisplayObject> take(const DisplayObject& child);
     bool lies_in(const DisplayObject& object) const;
-    void retire_children() override;
 
     std::vector<std::unique_ptr<DisplayObject>> children_;
 };

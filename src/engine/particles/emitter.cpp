@@ -6,6 +6,9 @@
 namespace fornelo {
 namespace {
 
+// Stepping by the golden ratio fans even a few particles out evenly, where chance would clump them.
+constexpr double fan_step = std::numbers::phi;
+
 int burst_size_of(const Emission& emission) {
     const bool at_once = emission.duration <= 0;
     const double count = at_once ? emission.rate : emission.rate * emission.duration / 1000;
@@ -45,6 +48,7 @@ void Emitter::start() {
     follow_to_new_parent();
     emitted_ = 0;
     since_start_ = 0;
+    fan_ = engine().particles.random.real(0, 1);
     emit_until(0);
     if (sound_) {
         engine().audio.play(sound_->file, {.channel = sound_->channel});
@@ -83,7 +87,8 @@ void Emitter::follow_to_new_parent() {
 void Emitter::emit_until(Millis time) {
     while (emitted_ < burst_size_ && emitted_ * emission_.duration <= time * burst_size_) {
         particles_.push_back(
-            Particle::born(type_, position(), rotation, engine().particles.random));
+            Particle::born(type_, position(), rotation, fan_, engine().particles.random));
+        fan_ = std::fmod(fan_ + fan_step, 1.0);
         ++emitted_;
     }
 }

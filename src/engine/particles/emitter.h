@@ -75,6 +75,7 @@ private:
     int burst_size_;
     int emitted_;  ///< Since the last start.
     Millis since_start_ = 0;
+    double fan_ = 0;
 
     const Group* last_parent_;
     Vec2 last_position_;

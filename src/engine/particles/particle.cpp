@@ -15,19 +15,18 @@ constexpr double gravity = 720;
 constexpr double velocity_change_rate = 0.25;
 
 // A newborn particle shoots out faster than its velocity and soon settles: that makes a burst.
-constexpr double kick = 2;
+constexpr double kick = 3;
 constexpr Millis kick_time = 150;
 
 // Shares of its life over which a particle appears and vanishes, so that none pops.
 constexpr double appearing_share = 0.05;
 constexpr double vanishing_share = 0.2;
 
+// Content units added to every particle's width, so that the smallest shows beside a finger.
+constexpr double extra_width = 6;
+
 double seconds(Millis time) {
     return time / 1000;
-}
-
-double spread(double degrees, Random& random) {
-    return random.real(-degrees / 2, degrees / 2);
 }
 
 Vec2 birthplace(const ParticleType& type, double direction, Random& random) {
@@ -50,13 +49,14 @@ Vec2 heading(double degrees) {
     return {std::sin(degrees * radians_a_degree), -std::cos(degrees * radians_a_degree)};
 }
 
-Particle Particle::born(const ParticleType& type, Vec2 origin, double direction, Random& random) {
+Particle Particle::born(const ParticleType& type, Vec2 origin, double direction, double fan,
+                        Random& random) {
     // One draw a statement: their order must not depend on the compiler.
     Particle particle;
     particle.position = origin + birthplace(type, direction, random);
     const double speed = type.velocityStart + random.real(0, type.velocityVariation);
-    particle.velocity = heading(direction + spread(type.directionVariation, random)) * speed;
-    particle.rotation = type.rotationStart + spread(type.rotationVariation, random);
+    particle.velocity = heading(direction + type.directionVariation * (fan - 0.5)) * speed;
+    particle.rotation = type.rotationStart + type.rotationVariation * random.real(-0.5, 0.5);
     particle.rotation += type.followsEmitterRotation ? direction : 0;
     particle.rim_speed = type.rotationChange * random.real(0.5, 1);
     particle.rim_speed *= random.coin() ? 1 : -1;
@@ -81,14 +81,17 @@ void Particle::advance(const ParticleType& type, Millis delta, bool under_ceilin
 
 Size Particle::size(const ParticleType& type) const {
     const double area = start_scale + type.scaleInSpeed * seconds(age);
-    const double scale = std::sqrt(std::clamp(area, 0.0, type.scaleMax));
+    const double scale =
+        std::sqrt(std::clamp(area, 0.0, type.scaleMax)) + extra_width / type.size.width;
     return {type.size.width * scale, type.size.height * scale};
 }
 
 Color Particle::color(const ParticleType& type) const {
     const Millis fading_in = std::min(age, type.fadeOutDelay);
     const double peak = std::min(start_alpha + type.fadeInSpeed * seconds(fading_in), 1.0);
-    const double alpha = peak + type.fadeOutSpeed * seconds(age - fading_in);
+    const double alpha = peak * std::max(1 + type.fadeOutSpeed * seconds(age - fading_in), 0.0);
+    // As dense as two layers of that alpha: thin vapour would be lost on a bright picture.
+    const double density = alpha * (2 - alpha);
 
     const double life = age / type.lifeTime;
     const double presence = std::min({life / appearing_share, (1 - life) / vanishing_share, 1.0});
@@ -96,7 +99,7 @@ Color Particle::color(const ParticleType& type) const {
         return std::clamp(1 + change / 255 * life, 0.0, 1.0);
     };
     return {channel(type.colorChange.r), channel(type.colorChange.g), channel(type.colorChange.b),
-            std::max(alpha, 0.0) * presence};
+            density * presence};
 }
 
 }  // namespace fornelo

@@ -10,8 +10,9 @@ Vec2 heading(double degrees);
 
 /// One particle, in the frame of its emitter's parent. Its look follows from its type and its age.
 struct Particle {
-    /// `direction` is the emitter's.
-    static Particle born(const ParticleType& type, Vec2 origin, double direction, Random& random);
+    /// `direction` is the emitter's; `fan`, from 0 to 1, is its place in the direction variation.
+    static Particle born(const ParticleType& type, Vec2 origin, double direction, double fan,
+                         Random& random);
 
     /// Ages and moves it. `under_ceiling` keeps one that is lighter than air from rising further.
     void advance(const ParticleType& type, Millis delta, bool under_ceiling);

@@ -48,7 +48,7 @@ struct ParticleType {
     double alphaStart = 1;
     double alphaVariation = 0;
     double fadeInSpeed = 0;   ///< Until `fadeOutDelay`.
-    double fadeOutSpeed = 0;  ///< From then on; below 0.
+    double fadeOutSpeed = 0;  ///< From then on; below 0, and a share of the alpha it has reached.
     Millis fadeOutDelay = 0;
     ColorChange colorChange;
 

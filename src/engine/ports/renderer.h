@@ -19,6 +19,8 @@ public:
 
     /// Clears the target and draws the list into it. The target `none` is the screen.
     virtual void draw(const DrawList& list, TextureId target) = 0;
+
+    /// Waits until the target has been drawn.
     virtual Bitmap read_pixels(TextureId target) = 0;
 };
 

@@ -39,6 +39,16 @@ bool Bitmap::is_opaque() const {
     return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.a == 255; });
 }
 
+void Bitmap::premultiply() {
+    for (Pixel *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; ++pixel) {
+        if (const unsigned alpha = pixel->a; alpha != 255) {
+            pixel->r = (pixel->r * alpha + 127) / 255;
+            pixel->g = (pixel->g * alpha + 127) / 255;
+            pixel->b = (pixel->b * alpha + 127) / 255;
+        }
+    }
+}
+
 void Bitmap::paste(const Bitmap& source, int left, int top) {
     const int right = std::min(size.width, left + source.size.width);
     const int bottom = std::min(size.height, top + source.size.height);

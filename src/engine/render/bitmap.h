@@ -32,6 +32,9 @@ struct Bitmap {
 
     bool is_opaque() const;
 
+    /// For pixels that have just come from a source with straight alpha.
+    void premultiply();
+
     /// Copies another bitmap in; what falls outside is dropped.
     void paste(const Bitmap& source, int left, int top);
 

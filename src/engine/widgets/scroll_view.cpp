@@ -103,13 +103,13 @@ void ScrollView::update(Millis delta) {
 }
 
 void ScrollView::glide(Millis delta) {
+    if (std::abs(velocity_) < rest_speed) {
+        velocity_ = 0;
+    }
     const double moved = offset_ + velocity_ * delta;
     const double end = within_ends(moved);
     const double overshoot = (moved - end) * std::exp(-delta / spring_time);
     velocity_ *= std::exp(-delta / (moved == end ? glide_time : brake_time));
-    if (std::abs(velocity_) < rest_speed) {
-        velocity_ = 0;
-    }
     set_offset(std::abs(overshoot) < rest_distance ? end : end + overshoot);
 }
 

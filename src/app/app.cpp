@@ -1,0 +1,81 @@
+#include "app/app.h"
+
+#include "engine/display/shapes.h"
+#include "kitchen/game_scene.h"
+#include "kitchen/menu/menu_scene.h"
+#include "kitchen/scene_names.h"
+
+namespace fornelo {
+namespace {
+
+constexpr Millis start_delay = 250;
+
+}  // namespace
+
+App::App(Engine& engine, const Extensions& extensions, const Build& build)
+    : engine_(engine), modules_(engine, extensions, build) {
+    engine_.device.print(
+        fmt::format("Xxxxxxxxxxxxx Loading Fornelo {} xxxxxxxxxxxxxX", settings_.app_version));
+    engine_.errors.warning.listen(*this,
+                                  [this](const std::string& text) { log_.plain("{}", text); });
+    lib_system_ui_.emplace(frame_);
+    engine_.timers.after(*this, start_delay, [this] { start_app(); });
+}
+
+App::~App() {
+    // The screens refer to the modules, so they must go first.
+    engine_.discard_stage();
+}
+
+void App::start_app() {
+    add_black_bars();
+    console_.start({.font_size = ErrorConsole::error_font_size});
+    frame_.utils.errors.handleErrors(&console_);
+    frame_.session.load();
+    engine_.device.hide_status_bar();
+    execute_main();
+}
+
+void App::execute_main() {
+    print_screen_figures();
+    frame_.utils.analytics.init_firebase_analytics();
+    lib_ads_.emplace();
+    engine_.device.print(fmt::format("suffix:{}", frame_.layout.suffix));
+    engine_.device.print(fmt::format("sizeMultiply:{}", frame_.layout.sizeMultiply));
+    frame_.session.notifications = settings_.push_notifications;
+    frame_.sounds.set_up();
+    lib_ui_.emplace(frame_, engine_.stage, *lib_ads_);
+    back_key_.emplace(frame_, engine_.scenes, *lib_ui_);
+    open_menu();
+}
+
+void App::add_black_bars() {
+    for (const Box& bar : frame_.layout.bars) {
+        engine_.stage.add<Rect>(
+            {.size = bar.size(), .position = bar.centre(), .fill = Color::black()});
+    }
+}
+
+void App::print_screen_figures() {
+    Device& device = engine_.device;
+    const Layout& layout = frame_.layout;
+    device.print(fmt::format("*** scale:{}", layout.scale));
+    device.print(fmt::format("*** physicalW:{}", layout.physicalW));
+    device.print(fmt::format("*** physicalH:{}", layout.physicalH));
+    device.print("*** model:" + device.info().model);
+    device.print("*** platform:" + device.info().platform_name);
+    device.print("*** architecture:" + device.info().architecture);
+    device.print(fmt::format("is_old_apple:{}", layout.is_old_apple));
+}
+
+void App::open_menu() {
+    parental_gate_.emplace(frame_, engine_.stage);
+    toolkit_.emplace(Toolkit{frame_, *lib_ui_, *parental_gate_, *lib_ads_});
+    engine_.scenes.define(
+        menu_scene, [this](Group& layer) -> Scene& { return layer.add<MenuScene>(*toolkit_); });
+    engine_.scenes.define(
+        game_scene, [this](Group& layer) -> Scene& { return layer.add<GameScene>(*toolkit_); });
+    engine_.scenes.go_to(menu_scene, 0);
+}
+
+}  // namespace fornelo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+#include "app/back_key.h"
+#include "app/no_ads.h"
+#include "devtools/console.h"
+#include "engine/engine.h"
+#include "frame/frame_modules.h"
+#include "frame/lib_system_ui.h"
+#include "toolkit/toolkit.h"
+
+namespace fornelo {
+
+/// The game: it builds every module, in the order of start-up, and hands each what it needs.
+class App : private Owner {
+public:
+    /// The first stage of start-up; the rest follows 250 ms later. Throws ConfigError.
+    App(Engine& engine, const Extensions& extensions, const Build& build);
+    ~App();
+
+    Frame& frame() { return frame_; }
+
+    /// These throw until start-up has made them.
+    const Toolkit& toolkit() const { return toolkit_.value(); }
+
+private:
+    void start_app();
+    void execute_main();
+    void add_black_bars();
+    void print_screen_figures();
+    void open_menu();
+
+    Engine& engine_;
+    FrameModules modules_;
+    Frame& frame_ = modules_.frame();
+    const Settings& settings_ = frame_.mivora_settings;
+    Logger log_ = frame_.logger("MAIN");
+    Console console_{frame_, engine_.stage};
+
+    // Each of these is made when start-up comes to it.
+    std::optional<LibSystemUi> lib_system_ui_;
+    std::optional<NoAds> lib_ads_;
+    std::optional<LibUi> lib_ui_;
+    std::optional<BackKey> back_key_;
+    std::optional<ParentalGate> parental_gate_;
+    std::optional<Toolkit> toolkit_;
+};
+
+}  // namespace fornelo

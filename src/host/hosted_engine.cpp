@@ -1,0 +1,21 @@
+#include "host/hosted_engine.h"
+
+#include "host/alert_view.h"
+
+namespace fornelo {
+
+HostedEngine::HostedEngine(const LaunchOptions& options, const HostPorts& ports, PixelSize screen)
+    : engine({.clock = ports.clock,
+              .device = ports.device,
+              .http = ports.http,
+              .audio_output = ports.audio_output,
+              .directories = {options.data, temporary_.path(), resource_directory()},
+              .screen = Screen({double(screen.width), double(screen.height)}, options.insets)},
+             {.renderer = ports.renderer, .codec = codec_, .typesetter = typesetter_}) {
+    // Without its folder the game still plays; it only remembers nothing.
+    std::error_code ignored;
+    std::filesystem::create_directories(options.data, ignored);
+    engine.root.add<AlertView>();
+}
+
+}  // namespace fornelo

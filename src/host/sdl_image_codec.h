@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/ports/image_codec.h"
+
+namespace fornelo {
+
+class SdlImageCodec : public ImageCodec {
+public:
+    SdlImageCodec();
+
+    std::optional<Bitmap> decode(std::string_view bytes) const override;
+    std::optional<std::string> encode_jpeg(const Bitmap& bitmap) const override;
+
+    /// For an opaque bitmap, such as a screenshot.
+    static bool save_png(const Bitmap& bitmap, const std::filesystem::path& file);
+};
+
+}  // namespace fornelo

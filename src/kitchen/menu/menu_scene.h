@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scenes.h"
+#include "kitchen/menu/play_button.h"
+#include "toolkit/toolkit.h"
+
+namespace fornelo {
+
+/// The home screen: the title, Play, the sound and music switches and the links for grown-ups.
+class MenuScene : public Scene {
+public:
+    MenuScene(Parent parent, const Toolkit& toolkit) : Scene(parent), toolkit_(toolkit) {}
+
+    void enter() override;
+    void exit() override;
+
+private:
+    void add_privacy_link();
+    void add_toggles();
+    void add_version_text();
+    void add_logo();
+
+    void on_play();
+    void set_sound(bool on);
+    void set_music(bool on);
+
+    /// A y that keeps its distance from the visible bottom edge.
+    double from_bottom(double y) const { return frame_.layout.calcYBottom_exact(y); }
+
+    const Toolkit& toolkit_;
+    const Frame& frame_ = toolkit_.frame;
+    const Settings& settings_ = frame_.mivora_settings;
+    Handle<PlayButton> play_button_;
+    bool input_enabled_ = true;
+};
+
+}  // namespace fornelo

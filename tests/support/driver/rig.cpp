@@ -1,0 +1,85 @@
+#include "support/driver/rig.h"
+
+#include <chrono>
+
+namespace fornelo {
+namespace {
+
+constexpr PixelSize default_screen{720, 1280};
+constexpr std::chrono::seconds time_for_a_request{2};
+constexpr Millis rounding_slack = 1e-3;
+
+}  // namespace
+
+Rig::Rig(const LaunchOptions& options)
+    : clock_(options.epoch.value_or(VirtualClock::default_epoch)),
+      http_(options.ca_file()),
+      journal(options.device, now_),
+      renderer(options.screen.value_or(default_screen)),
+      hosted(options, {clock_, journal, http_, audio_output_, renderer}, renderer.size()) {
+    journal.watch(engine, stand_ins);
+}
+
+void Rig::begin_frame() {
+    http_.settle(time_for_a_request);
+    now_ = ++frames_ * frame_time;
+    clock_.advance(frame_time);
+}
+
+void Rig::wait(Millis time) {
+    waited_ += time;
+    while (now_ + frame_time <= waited_ + rounding_slack) {
+        begin_frame();
+        engine.update(frame_time);
+    }
+}
+
+Rig::FrameCost Rig::draw_frame() {
+    using SteadyClock = std::chrono::steady_clock;
+    SdlRenderer& screen = renderer.real();
+    waited_ += frame_time;
+    begin_frame();
+
+    const auto start = SteadyClock::now();
+    const auto elapsed = [&] {
+        return std::chrono::duration<Millis, std::milli>(SteadyClock::now() - start).count();
+    };
+    engine.update(frame_time);
+    painter.build(renderer.size());
+    const Millis cpu_ms = elapsed();
+    screen.draw(painter.list(), TextureId::none);
+    screen.finish();
+    return {cpu_ms, elapsed(), painter.list().batches.size()};
+}
+
+void Rig::touch(TouchEvent::Phase phase, Vec2 point) {
+    if (!engine.suspended()) {
+        engine.touches.send(phase, point);
+    }
+}
+
+void Rig::key(const std::string& name) {
+    engine.send(KeyEvent{KeyEvent::Phase::down, name});
+    engine.send(KeyEvent{KeyEvent::Phase::up, name});
+}
+
+bool Rig::answer(std::string_view label) {
+    const Alert* alert = engine.alerts.current();
+    if (!alert) {
+        return false;
+    }
+    const auto button = std::ranges::find(alert->buttons, label);
+    if (button == alert->buttons.end()) {
+        return false;
+    }
+    engine.alerts.answer(static_cast<int>(button - alert->buttons.begin()) + 1);
+    return true;
+}
+
+Bitmap Rig::screenshot() {
+    painter.build(renderer.size());
+    renderer.draw(painter.list(), TextureId::none);
+    return renderer.read_pixels(TextureId::none);
+}
+
+}  // namespace fornelo

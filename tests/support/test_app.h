@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/app.h"
+#include "support/test_engine.h"
+
+namespace fornelo {
+
+/// The whole game, just launched. Script the stand-ins, if need be, and then `start` it.
+///
+///     TestApp game({.device = android_device(33), .config = server.config()});
+///     game.start();
+///     game.tap("menu/button_start.png");
+class TestApp : public TestEngine {
+public:
+    explicit TestApp(const TestOptions& options = {});
+
+    /// Runs start-up until the menu is there.
+    void start();
+
+    App app;
+    Frame& frame = app.frame();
+};
+
+}  // namespace fornelo
