@@ -32,13 +32,16 @@ void App::start_app() {
     console_.start({.font_size = ErrorConsole::error_font_size});
     frame_.utils.errors.handleErrors(&console_);
     frame_.session.load();
+    services_.load_remote_config();
     engine_.device.hide_status_bar();
+    services_.init_cmp();
     execute_main();
 }
 
 void App::execute_main() {
     print_screen_figures();
     frame_.utils.analytics.init_firebase_analytics();
+    services_.load_firebase_remote_config();
     lib_ads_.emplace();
     engine_.device.print(fmt::format("suffix:{}", frame_.layout.suffix));
     engine_.device.print(fmt::format("sizeMultiply:{}", frame_.layout.sizeMultiply));
@@ -71,8 +74,13 @@ void App::print_screen_figures() {
 void App::open_menu() {
     parental_gate_.emplace(frame_, engine_.stage);
     toolkit_.emplace(Toolkit{frame_, *lib_ui_, *parental_gate_, *lib_ads_});
-    engine_.scenes.define(
-        menu_scene, [this](Group& layer) -> Scene& { return layer.add<MenuScene>(*toolkit_); });
+    const MenuScene::Hooks hooks{
+        .load_gdpr_notice = [this] { services_.load_gdpr_notice(engine_, *toolkit_); },
+        .init_notifications = [this] { services_.init_notifications(); },
+    };
+    engine_.scenes.define(menu_scene, [this, hooks](Group& layer) -> Scene& {
+        return layer.add<MenuScene>(*toolkit_, hooks);
+    });
     engine_.scenes.define(
         game_scene, [this](Group& layer) -> Scene& { return layer.add<GameScene>(*toolkit_); });
     engine_.scenes.go_to(menu_scene, 0);

@@ -4,6 +4,7 @@
 
 #include "app/back_key.h"
 #include "app/no_ads.h"
+#include "app/services.h"
 #include "devtools/console.h"
 #include "engine/engine.h"
 #include "frame/frame_modules.h"
@@ -37,6 +38,7 @@ private:
     const Settings& settings_ = frame_.mivora_settings;
     Logger log_ = frame_.logger("MAIN");
     Console console_{frame_, engine_.stage};
+    Services services_{frame_};
 
     // Each of these is made when start-up comes to it.
     std::optional<LibSystemUi> lib_system_ui_;

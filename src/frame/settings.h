@@ -15,6 +15,15 @@ struct NotificationText {
     std::optional<int> badge;
     std::map<std::string, std::string> custom;
     std::optional<int> category;
+    Flag disabled;
+
+    // Android only
+    std::optional<std::string> title;
+    std::optional<std::string> image;
+    std::optional<std::string> url_params;
+    std::optional<std::string> payload;
+    Flag unique_id;
+    std::optional<int> notification_id;
 };
 
 struct InterstitialParams {

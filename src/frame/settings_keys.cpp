@@ -69,7 +69,13 @@ bool read_member(const Json& record, std::string_view key, T& field) {
 bool read(const Json& value, NotificationText& field) {
     return read_member(value, "alert", field.alert) && read_member(value, "badge", field.badge) &&
            read_member(value, "custom", field.custom) &&
-           read_member(value, "category", field.category);
+           read_member(value, "category", field.category) &&
+           read_member(value, "disabled", field.disabled) &&
+           read_member(value, "title", field.title) && read_member(value, "image", field.image) &&
+           read_member(value, "url_params", field.url_params) &&
+           read_member(value, "payload", field.payload) &&
+           read_member(value, "unique_id", field.unique_id) &&
+           read_member(value, "notification_id", field.notification_id);
 }
 
 bool read(const Json& value, InterstitialParams::AdUnit& field) {

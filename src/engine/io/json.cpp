@@ -101,4 +101,9 @@ std::optional<std::string> to_optional_text(const Json& value) {
     return dump(value);
 }
 
+Json without_nulls(Json::object_t object) {
+    std::erase_if(object, [](const auto& member) { return member.second.is_null(); });
+    return object;
+}
+
 }  // namespace fornelo::json

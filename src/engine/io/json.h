@@ -61,4 +61,7 @@ Json or_null(const std::optional<T>& value) {
     return value ? Json(*value) : Json();
 }
 
+/// For writing: an object of those members that are not null.
+Json without_nulls(Json::object_t object);
+
 }  // namespace fornelo::json

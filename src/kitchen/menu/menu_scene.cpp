@@ -41,6 +41,7 @@ void MenuScene::enter() {
     play_button_ = add<PlayButton>(Vec2{260, from_bottom(310)}, [this] { on_play(); });
     add_toggles();
     add_version_text();
+    hooks_.init_notifications();
     add<Image>("menu/crosspromotion_bg_2.png", Size{107, 37},
                Vec2{middle, from_bottom(bottom) - 50});
     add_logo();

@@ -9,8 +9,16 @@ namespace fornelo {
 /// The home screen: the title, Play, the sound and music switches and the links for grown-ups.
 class MenuScene : public Scene {
 public:
-    MenuScene(Parent parent, const Toolkit& toolkit) : Scene(parent), toolkit_(toolkit) {}
+    /// What every visit sets going that outlives the menu.
+    struct Hooks {
+        Callback load_gdpr_notice;
+        Callback init_notifications;
+    };
 
+    MenuScene(Parent parent, const Toolkit& toolkit, Hooks hooks)
+        : Scene(parent), toolkit_(toolkit), hooks_(std::move(hooks)) {}
+
+    void will_enter() override { hooks_.load_gdpr_notice(); }
     void enter() override;
     void exit() override;
 
@@ -28,6 +36,7 @@ private:
     double from_bottom(double y) const { return frame_.layout.calcYBottom_exact(y); }
 
     const Toolkit& toolkit_;
+    const Hooks hooks_;
     const Frame& frame_ = toolkit_.frame;
     const Settings& settings_ = frame_.mivora_settings;
     Handle<PlayButton> play_button_;

@@ -9,11 +9,19 @@ Extensions StandIns::extensions() {
         return present;
     }
     present.firebase = &firebase;
+    present.google_ump = &google_ump;
+    present.sfbx = &sfbx;
+    present.singular = &singular;
+    present.mail = &mail;
     present.native_utils = &native_utils;
     present.ad_quality = &ad_quality;
     if (device.is_android()) {
         present.installed_apps = &installed_apps;
         present.permissions = &permissions;
+        present.android_notifications = &android_notifications;
+    }
+    if (device.platform == Platform::ios) {
+        present.ios_notifications = &ios_notifications;
     }
     return present;
 }

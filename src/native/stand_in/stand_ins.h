@@ -2,10 +2,14 @@
 
 #include "native/extensions.h"
 #include "native/stand_in/ad_quality_stand_in.h"
+#include "native/stand_in/consent_stand_ins.h"
 #include "native/stand_in/firebase_stand_in.h"
 #include "native/stand_in/installed_apps_stand_in.h"
+#include "native/stand_in/mail_stand_in.h"
 #include "native/stand_in/native_utils_stand_in.h"
+#include "native/stand_in/notifications_stand_ins.h"
 #include "native/stand_in/permissions_stand_in.h"
+#include "native/stand_in/singular_stand_in.h"
 
 namespace fornelo {
 
@@ -24,6 +28,12 @@ public:
 
     FirebaseStandIn firebase{runtime_, called};
     InstalledAppsStandIn installed_apps{runtime_, called};
+    GoogleUmpStandIn google_ump{runtime_, called};
+    SfbxStandIn sfbx{runtime_, called};
+    SingularStandIn singular{runtime_, called};
+    AndroidNotificationsStandIn android_notifications{runtime_, called};
+    IosNotificationsStandIn ios_notifications{runtime_, called};
+    MailStandIn mail{runtime_, called};
     PermissionsStandIn permissions{runtime_, called};
     NativeUtilsStandIn native_utils{runtime_, called};
     AdQualityStandIn ad_quality{runtime_, called};
