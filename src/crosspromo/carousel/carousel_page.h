@@ -1,0 +1,22 @@
+#pragma once
+
+#include "crosspromo/icon/icon_list.h"
+#include "engine/display/image.h"
+#include "engine/display/group.h"
+
+namespace fornelo {
+
+/// One game of the carousel: its creative and a pulsing download button. Its origin is its centre.
+class CarouselPage : public Group {
+public:
+    CarouselPage(Parent parent, const Layout& layout, const PromotedGame& game);
+
+    DisplayObject& download_button() { return *download_button_; }
+    void animate_download_button(bool on);
+
+private:
+    Image* download_button_;
+    TaskSlot bounce_download_;
+};
+
+}  // namespace fornelo
