@@ -85,6 +85,10 @@ void declare_options(CLI::App& parser, LaunchOptions& options, Program program) 
     }
 }
 
+Json bundled_configuration() {
+    return load_configuration(Files({.resources = resource_directory()}));
+}
+
 int fail(const std::exception& error, int status) {
     std::string line = error.what();
     std::ranges::replace(line, '\n', ' ');
@@ -95,7 +99,7 @@ int fail(const std::exception& error, int status) {
 }  // namespace
 
 std::optional<std::filesystem::path> LaunchOptions::ca_file() const {
-    Json configuration = load_configuration(Files({.resources = resource_directory()}));
+    Json configuration = bundled_configuration();
     merge_configuration(configuration, build.overlay);
     return json::as_string(json::member(configuration, "ca_file"));
 }
@@ -112,6 +116,8 @@ std::optional<LaunchOptions> parse_launch_options(int argc, char** argv, Program
     } catch (const CLI::ParseError& error) {
         throw ConfigError(error.what());
     }
+    // A value of the wrong type is told now, before a window opens.
+    make_settings(options.build, options.device, Screen(Screen::content), bundled_configuration());
     return options;
 }
 
