@@ -26,6 +26,7 @@ public:
 
     /// These throw until start-up has made them.
     const Toolkit& toolkit() const { return toolkit_.value(); }
+    LibCrosspromoIcon& lib_crosspromo_icon() { return lib_crosspromo_icon_.value(); }
 
 private:
     void start_app();

@@ -53,8 +53,10 @@ void pop_in(DisplayObject& button) {
 
 void shrink_away(DisplayObject& button) {
     constexpr Millis time = 150;
-    button.slot(main_tween) = button.tween(
-        {.time = time, .scale = vanishing_scale, .on_complete = [&button] { button.visible = false; }});
+    button.slot(main_tween) =
+        button.tween({.time = time, .scale = vanishing_scale, .on_complete = [&button] {
+                          button.visible = false;
+                      }});
 }
 
 }  // namespace fornelo

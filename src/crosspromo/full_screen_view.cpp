@@ -16,7 +16,9 @@ FullScreenView::FullScreenView(Parent parent, const Frame& frame, Logger log)
 
 void FullScreenView::close_by(DisplayObject& button, Bounce press) {
     press.callback = [this] { close(); };
-    on_tap(button, [this] { return enabled(); }, [this, &button, press] { play_press(button, press); });
+    on_tap(
+        button, [this] { return enabled(); },
+        [this, &button, press] { play_press(button, press); });
 }
 
 void FullScreenView::play_press(DisplayObject& button, Bounce press) {

@@ -21,7 +21,8 @@ void LibCrosspromoIcon::new_crosspromo(Group& stage, const std::string& app_sku)
     if (crosspromo_obj_ || games().empty()) {
         return;
     }
-    Carousel::Content content{.games = games(), .first_sku = app_sku, .on_closed = [this] { on_carousel_closed(); }};
+    Carousel::Content content{
+        .games = games(), .first_sku = app_sku, .on_closed = [this] { on_carousel_closed(); }};
     crosspromo_obj_ = stage.add<Carousel>(frame_, parental_gate_, log, std::move(content));
 }
 

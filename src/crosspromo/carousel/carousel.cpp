@@ -17,7 +17,8 @@ std::size_t first_page(const Carousel::Content& content) {
 
 }  // namespace
 
-Carousel::Carousel(Parent parent, const Frame& frame, ParentalGate& parental_gate, Logger log, Content content)
+Carousel::Carousel(Parent parent, const Frame& frame, ParentalGate& parental_gate, Logger log,
+                   Content content)
     : FullScreenView(parent, frame, std::move(log)),
       parental_gate_(parental_gate),
       content_(std::move(content)),
@@ -40,7 +41,9 @@ void Carousel::add_pages() {
     window.clip = screen_.size();
     for (std::size_t index = 0; index < content_.games.size(); ++index) {
         auto& page = window.add<CarouselPage>(frame().layout, content_.games[index]);
-        on_tap(page.download_button(), [this] { return enabled(); }, [this, index] { press_download(index); });
+        on_tap(
+            page.download_button(), [this] { return enabled(); },
+            [this, index] { press_download(index); });
         pages_.push_back(&page);
     }
 }
@@ -50,23 +53,27 @@ void Carousel::add_arrow(Side side) {
     constexpr double margin = 20;
     const double reach = screen_.width() / 2 - margin - safe_inset_;
     const double facing = side == left ? -1 : 1;
-    auto& arrow = add<Image>("cross_icon/xp_arrow.png", size, screen_.centre() + Vec2{facing * reach, 0});
+    auto& arrow =
+        add<Image>("cross_icon/xp_arrow.png", size, screen_.centre() + Vec2{facing * reach, 0});
     arrow.x_scale = facing;
 
     Bounce press = tap_bounce();
     press.flipped = facing;
-    on_tap(arrow, [this] { return enabled() && !arrows_disabled_; }, [this, &arrow, press, side] {
-        frame().sounds.play_sound("button_sound");
-        bounce(arrow, press);
-        turn(side, "button");
-    });
+    on_tap(
+        arrow, [this] { return enabled() && !arrows_disabled_; },
+        [this, &arrow, press, side] {
+            frame().sounds.play_sound("button_sound");
+            bounce(arrow, press);
+            turn(side, "button");
+        });
 }
 
 void Carousel::add_dots() {
     constexpr Size size{10, 10};
     constexpr double step = 15;
     constexpr double margin = 10;
-    Vec2 position{screen_.centre().x - step * double(pages_.size() - 1) / 2, screen_.bottom - margin};
+    Vec2 position{screen_.centre().x - step * double(pages_.size() - 1) / 2,
+                  screen_.bottom - margin};
     while (full_dots_.size() < pages_.size()) {
         add<Image>("cross_icon/xp_spot_empty.png", size, position);
         full_dots_.push_back(&add<Image>("cross_icon/xp_spot_full.png", size, position));
@@ -78,14 +85,16 @@ void Carousel::add_corners() {
     constexpr Vec2 sticker_margin{4, 3};
     add<Image>({.file = "cross_icon/xp_ad_sticker.png",
                 .size = Size{45, 31},
-                .position = {screen_.left + sticker_margin.x + safe_inset_, screen_.bottom - sticker_margin.y},
+                .position = {screen_.left + sticker_margin.x + safe_inset_,
+                             screen_.bottom - sticker_margin.y},
                 .anchor = anchors::bottom_left});
 
     constexpr double close_margin = 25;
     const Layout& layout = frame().layout;
     const bool portrait = orientation_of(layout) == Orientation::portrait;
     const double notch = portrait ? layout.get_safe_offset(Orientation::portrait) : 0;
-    const Vec2 position{screen_.right - close_margin - safe_inset_, screen_.top + close_margin + notch};
+    const Vec2 position{screen_.right - close_margin - safe_inset_,
+                        screen_.top + close_margin + notch};
     close_by(add<Image>("cross_icon/xp_cancel.png", Size{40, 40}, position), tap_bounce());
 }
 
@@ -137,7 +146,8 @@ void Carousel::slide(double to_x, Millis time, std::string_view mode) {
         arrows_disabled_ = false;
         on_creative_displayed(mode);
     };
-    snap_middle_ = tween({.time = time, .easing = Easing::in_out_sine, .on_step = follow, .on_complete = arrive});
+    snap_middle_ = tween(
+        {.time = time, .easing = Easing::in_out_sine, .on_step = follow, .on_complete = arrive});
 }
 
 void Carousel::show_ring() {
@@ -163,17 +173,18 @@ void Carousel::on_creative_displayed(std::string_view mode) {
     }
     log_("DEBUG: view_url: {}", game.view_url);
     // The stage owns the request: a view counts even when the carousel closes right after it.
-    frame().runtime.network.get(*parent(), game.view_url,
-                                [log = log_](const HttpReply& reply) { log.print_r(reply.response); });
+    frame().runtime.network.get(*parent(), game.view_url, [log = log_](const HttpReply& reply) {
+        log.print_r(reply.response);
+    });
 }
 
 void Carousel::press_download(std::size_t index) {
     CarouselPage& page = *pages_[index];
     page.animate_download_button(false);
     play_press(page.download_button(), tap_bounce([this, &page, index] {
-        page.animate_download_button(true);
-        offer_store(content_.games[index]);
-    }));
+                   page.animate_download_button(true);
+                   offer_store(content_.games[index]);
+               }));
 }
 
 void Carousel::offer_store(const PromotedGame& game) {

@@ -20,7 +20,8 @@ public:
         Callback on_closed;
     };
 
-    Carousel(Parent parent, const Frame& frame, ParentalGate& parental_gate, Logger log, Content content);
+    Carousel(Parent parent, const Frame& frame, ParentalGate& parental_gate, Logger log,
+             Content content);
 
 private:
     /// The side from which the next page comes, as the sign of the pages' movement.

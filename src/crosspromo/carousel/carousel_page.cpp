@@ -22,10 +22,12 @@ Vec2 button_position(const Layout& layout) {
 
 }  // namespace
 
-CarouselPage::CarouselPage(Parent parent, const Layout& layout, const PromotedGame& game) : Group(parent) {
+CarouselPage::CarouselPage(Parent parent, const Layout& layout, const PromotedGame& game)
+    : Group(parent) {
     clip = layout.visible.size();
     add_picture(*this, game.creative.drawn_file(), game.creative.size);
-    download_button_ = &add<Image>("cross_icon/xp_download_now_red.png", button_size, button_position(layout));
+    download_button_ =
+        &add<Image>("cross_icon/xp_download_now_red.png", button_size, button_position(layout));
     animate_download_button(true);
 }
 
@@ -33,7 +35,8 @@ void CarouselPage::animate_download_button(bool on) {
     bounce_download_.cancel();
     if (on) {
         bounce_download_ = download_button_->tween_steps(
-            {{.time = pulse_time, .scale = pulse_scale}, {.time = pulse_time, .scale = 1}}, Repeat::forever);
+            {{.time = pulse_time, .scale = pulse_scale}, {.time = pulse_time, .scale = 1}},
+            Repeat::forever);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "crosspromo/icon/icon_list.h"
-#include "engine/display/image.h"
 #include "engine/display/group.h"
+#include "engine/display/image.h"
 
 namespace fornelo {
 

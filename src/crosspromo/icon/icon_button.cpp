@@ -11,12 +11,14 @@
 
 namespace fornelo {
 
-IconButton::IconButton(Parent parent, const Frame& frame, LibCrosspromoIcon& module, double icon_scale)
+IconButton::IconButton(Parent parent, const Frame& frame, LibCrosspromoIcon& module,
+                       double icon_scale)
     : ManagedObject(parent, frame), module_(module), icon_scale_(icon_scale) {
     visible = false;
     EventBus& events = frame.runtime.events;
     events.listen<RemoteConfigEvent>(*this, [this](const auto&) { remote_config_event(); });
-    events.listen<ShowCrosspromoIcon>(*this, [this](const auto& event) { show_crosspromo_icon(event); });
+    events.listen<ShowCrosspromoIcon>(*this,
+                                      [this](const auto& event) { show_crosspromo_icon(event); });
     events.listen<ChangeCrosspromoIcon>(*this, [this](const auto&) { change_crosspromo_icon(); });
 }
 
@@ -50,7 +52,9 @@ void IconButton::load_icons() {
         Group& picture = icons_layer_.add<Group>();
         const Size size{game.icon.size.width * icon_scale_, game.icon.size.height * icon_scale_};
         add_picture(picture, game.icon.drawn_file(), size);
-        on_tap(picture, [this] { return enabled_; }, [this, app_sku = game.app_sku] { press(app_sku); });
+        on_tap(
+            picture, [this] { return enabled_; },
+            [this, app_sku = game.app_sku] { press(app_sku); });
         icons_.push_back({&picture, game.display_time});
     }
 }

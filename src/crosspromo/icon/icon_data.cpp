@@ -43,7 +43,8 @@ void IconData::init() {
 }
 
 IconList IconData::stored_list() const {
-    return IconList::read(frame_.utils.tables.loadTable(data_file), frame_.mivora_settings.sku, frame_.layout);
+    return IconList::read(frame_.utils.tables.loadTable(data_file), frame_.mivora_settings.sku,
+                          frame_.layout);
 }
 
 bool IconData::check_images_downloaded(const IconList& list) const {
@@ -56,18 +57,21 @@ bool IconData::check_images_downloaded(const IconList& list) const {
 bool IconData::is_refresh_due() const {
     const Json timestamp = frame_.utils.tables.loadTable(timestamp_file);
     const Seconds now = frame_.runtime.clock.now();
-    const Seconds last_update = json::to_whole<Seconds>(json::member(timestamp, "last_update")).value_or(now);
+    const Seconds last_update =
+        json::to_whole<Seconds>(json::member(timestamp, "last_update")).value_or(now);
     return last_update + (frame_.mivora_settings.debug ? 0 : list_refresh_interval) <= now;
 }
 
 void IconData::download_creatives_data(bool refresh) {
     const Settings& settings = frame_.mivora_settings;
-    const std::string url = fmt::format("https://{}/mivora_igxp.php?s={}&a={}", settings.house_ad_host,
-                                        settings.targetPlatform, settings.sku);
+    const std::string url =
+        fmt::format("https://{}/mivora_igxp.php?s={}&a={}", settings.house_ad_host,
+                    settings.targetPlatform, settings.sku);
     log_("download_creatives_data URL: {}", url);
     frame_.runtime.timers.after(*this, request_delay, [this, url, refresh] {
         log_("Download_creatives_data {}", refresh ? "refresh" : "init");
-        frame_.runtime.network.get(*this, url, [this, refresh](const HttpReply& reply) { on_reply(reply, refresh); });
+        frame_.runtime.network.get(
+            *this, url, [this, refresh](const HttpReply& reply) { on_reply(reply, refresh); });
     });
 }
 
@@ -97,9 +101,11 @@ void IconData::download_images(const IconList& list) {
     DownloadChain::Job job{.delay = download_delay};
     std::vector<std::string> announcements;
     for (const PromotedGame& game : list.games) {
-        for (const auto& [kind, image] : {std::pair{"icon", game.icon}, {"creative", game.creative}}) {
+        for (const auto& [kind, image] :
+             {std::pair{"icon", game.icon}, {"creative", game.creative}}) {
             job.downloads.push_back({.url = image.url, .filename = image.file});
-            announcements.push_back(fmt::format("Download {} ({}): {}", kind, game.app_sku, image.file));
+            announcements.push_back(
+                fmt::format("Download {} ({}): {}", kind, game.app_sku, image.file));
         }
     }
     job.on_next = [this, announcements](std::size_t index) { log_("{}", announcements[index]); };

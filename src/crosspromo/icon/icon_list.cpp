@@ -31,18 +31,23 @@ std::optional<PromoImage> read_image(const Json& record, const Layout& layout, S
     const auto side = [&](std::string_view key, double otherwise) {
         return std::min(positive_or(json::member(record, key), otherwise), max_side);
     };
-    return PromoImage{url, *file, {side("width", default_size.width), side("height", default_size.height)}};
+    return PromoImage{
+        url, *file, {side("width", default_size.width), side("height", default_size.height)}};
 }
 
 std::optional<PromotedGame> read_game(const Json& entry, const Layout& layout) {
     const bool portrait = orientation_of(layout) == Orientation::portrait;
-    const Json& creative_record = json::member(entry, portrait ? "image_portrait" : "image_landscape");
-    const auto icon = read_image(json::member(entry, "icon"), layout, default_icon_size, max_icon_side);
-    const auto creative = read_image(creative_record, layout, layout.visible.size(), max_creative_side);
+    const Json& creative_record =
+        json::member(entry, portrait ? "image_portrait" : "image_landscape");
+    const auto icon =
+        read_image(json::member(entry, "icon"), layout, default_icon_size, max_icon_side);
+    const auto creative =
+        read_image(creative_record, layout, layout.visible.size(), max_creative_side);
     if (!icon || !creative) {
         return std::nullopt;
     }
-    const double seconds = positive_or(json::member(entry, "display_time"), default_display_seconds);
+    const double seconds =
+        positive_or(json::member(entry, "display_time"), default_display_seconds);
     return PromotedGame{.app_sku = text_member(entry, "app_sku"),
                         .app_name = text_member(entry, "app_name"),
                         .app_url = text_member(entry, "app_url"),
@@ -61,16 +66,19 @@ bool has_values_of(const Json& table, const Json& other) {
     if (table.is_array()) {
         return table == other && std::ranges::none_of(table, &Json::is_structured);
     }
-    return other.is_structured() && std::ranges::all_of(json::members(table), [&](const auto& field) {
-        return !field.second.is_structured() && field.second == json::member(other, field.first);
-    });
+    return other.is_structured() &&
+           std::ranges::all_of(json::members(table), [&](const auto& field) {
+               return !field.second.is_structured() &&
+                      field.second == json::member(other, field.first);
+           });
 }
 
 bool is_same_entry(const Json& old_entry, const Json& new_entry) {
     return std::ranges::all_of(json::members(old_entry), [&](const auto& field) {
         const auto& [name, old_value] = field;
         const Json& new_value = json::member(new_entry, name);
-        return old_value.is_structured() ? has_values_of(old_value, new_value) : old_value == new_value;
+        return old_value.is_structured() ? has_values_of(old_value, new_value)
+                                         : old_value == new_value;
     });
 }
 
@@ -78,7 +86,8 @@ bool is_same_entry(const Json& old_entry, const Json& new_entry) {
 
 std::string PromoImage::drawn_file() const {
     constexpr std::string_view hd_ending = "-hd.png";
-    return file.ends_with(hd_ending) ? file.substr(0, file.size() - hd_ending.size()) + ".png" : file;
+    return file.ends_with(hd_ending) ? file.substr(0, file.size() - hd_ending.size()) + ".png"
+                                     : file;
 }
 
 IconList IconList::read(const Json& reply, const std::string& own_sku, const Layout& layout) {
@@ -102,7 +111,8 @@ bool IconList::is_same_as(const IconList& fresh) const {
     const Json& new_control = json::member(fresh.record, "control_data");
     return new_control.is_structured() && has_values_of(new_control, old_control) &&
            std::ranges::equal(json::elements(json::member(record, "assets_data")),
-                              json::elements(json::member(fresh.record, "assets_data")), is_same_entry);
+                              json::elements(json::member(fresh.record, "assets_data")),
+                              is_same_entry);
 }
 
 }  // namespace fornelo

@@ -42,7 +42,8 @@ Json GamesList::to_json() const {
 
 void GamesList::mark_new_since(const GamesList& previous) {
     for (ListedGame& game : games) {
-        game.is_new = previous.from_web && std::ranges::count(previous.games, game.app_id, &ListedGame::app_id) == 0;
+        game.is_new = previous.from_web &&
+                      std::ranges::count(previous.games, game.app_id, &ListedGame::app_id) == 0;
     }
 }
 

@@ -22,7 +22,8 @@ constexpr int no_version = 0;
 std::string query_value(std::string_view value) {
     std::string escaped;
     for (const unsigned char letter : value) {
-        const bool plain = std::isalnum(letter) || std::string_view("-._~").find(char(letter)) != std::string_view::npos;
+        const bool plain = std::isalnum(letter) ||
+                           std::string_view("-._~").find(char(letter)) != std::string_view::npos;
         escaped += plain ? std::string(1, char(letter)) : fmt::format("%{:02X}", letter);
     }
     return escaped;
@@ -42,7 +43,8 @@ void GamesStore::prefetch() {
 }
 
 std::optional<GamesList> GamesStore::fallback_list() const {
-    const std::string file = fmt::format("cross_v3/crosspromo_v3_{}.json", frame_.mivora_settings.targetPlatform);
+    const std::string file =
+        fmt::format("cross_v3/crosspromo_v3_{}.json", frame_.mivora_settings.targetPlatform);
     const Json games = frame_.utils.tables.loadTable(file, Directory::resources);
     if (games.is_null()) {
         return std::nullopt;
@@ -101,7 +103,8 @@ std::string GamesStore::icon_file(const ListedGame& game) const {
 
 bool GamesStore::is_refresh_due() const {
     const Json stored = frame_.utils.tables.loadTable(version_file);
-    const Seconds last_update = json::to_whole<Seconds>(json::member(stored, "last_update")).value_or(0);
+    const Seconds last_update =
+        json::to_whole<Seconds>(json::member(stored, "last_update")).value_or(0);
     return last_update + list_refresh_interval <= frame_.runtime.clock.now();
 }
 
@@ -122,9 +125,10 @@ void GamesStore::request_list() {
     }
     const auto version = json::to_optional_text(json::member(stored, "version"));
     const Settings& settings = frame_.mivora_settings;
-    const std::string url = fmt::format("{}{}/cooking_games/list.php?store={}&app={}&version={}",
-        settings.network_mode, settings.server_host, settings.targetPlatform, settings.more_games_app_id,
-        query_value(version.value_or(std::to_string(no_version))));
+    const std::string url =
+        fmt::format("{}{}/cooking_games/list.php?store={}&app={}&version={}", settings.network_mode,
+                    settings.server_host, settings.targetPlatform, settings.more_games_app_id,
+                    query_value(version.value_or(std::to_string(no_version))));
     frame_.runtime.network.get(*this, url, [this](const HttpReply& reply) { on_reply(reply); });
 }
 
@@ -160,7 +164,8 @@ void GamesStore::on_reply(const HttpReply& reply) {
 }
 
 void GamesStore::save_version(const Json& version) {
-    frame_.utils.tables.saveTable({{"version", version}, {"last_update", frame_.runtime.clock.now()}}, version_file);
+    frame_.utils.tables.saveTable(
+        {{"version", version}, {"last_update", frame_.runtime.clock.now()}}, version_file);
 }
 
 void GamesStore::save(GamesList list) {
@@ -171,13 +176,17 @@ void GamesStore::save(GamesList list) {
 void GamesStore::download_icons() {
     DownloadChain::Job job;
     for (const ListedGame& game : data_->games) {
-        const std::string address = text::replace_all(game.icon_address(frame_.layout.suffix), "/icons/", "/new_icons/");
-        job.downloads.push_back({.url = frame_.mivora_settings.network_mode + address, .filename = icon_file(game)});
+        const std::string address =
+            text::replace_all(game.icon_address(frame_.layout.suffix), "/icons/", "/new_icons/");
+        job.downloads.push_back(
+            {.url = frame_.mivora_settings.network_mode + address, .filename = icon_file(game)});
     }
     job.on_next = [this, games = data_->games](std::size_t index) {
         log_("download image ({}): {}", games[index].app_id, icon_file(games[index]));
     };
-    job.on_stored = [this](const Download& download) { log_("Download success: {}", download.url); };
+    job.on_stored = [this](const Download& download) {
+        log_("Download success: {}", download.url);
+    };
     downloads_.start(std::move(job));
 }
 

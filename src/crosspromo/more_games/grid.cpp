@@ -16,7 +16,8 @@ constexpr double title_height = 60;
 }  // namespace
 
 Grid::Grid(const Layout& layout)
-    : columns_(orientation_of(layout) == Orientation::portrait ? portrait_columns : landscape_columns) {
+    : columns_(orientation_of(layout) == Orientation::portrait ? portrait_columns
+                                                               : landscape_columns) {
     const double width = layout.visible.width();
     const double usable = std::min(width, layout.get_safe_width());
     const double cell_width = (usable - 2 * side_margin) / double(columns_) - gap.x;

@@ -36,7 +36,8 @@ MoreGamesButton::MoreGamesButton(Parent parent, const Frame& frame, Logger log, 
 
     EventBus& events = frame.runtime.events;
     events.listen<RemoteConfigEvent>(*this, [this](const auto&) { remote_config_event(); });
-    events.listen<NewCrosspromoApps>(*this, [this](const auto& event) { exclamation_.visible = event.status; });
+    events.listen<NewCrosspromoApps>(
+        *this, [this](const auto& event) { exclamation_.visible = event.status; });
 }
 
 bool MoreGamesButton::touch(const TouchEvent& event) {
@@ -47,7 +48,8 @@ bool MoreGamesButton::touch(const TouchEvent& event) {
         return true;
     }
     // Measured at rest, or a finger on the rim would lose the button as it shrinks.
-    const bool inside = Box::around(position(), button_.size).contains(parent()->to_local(event.position));
+    const bool inside =
+        Box::around(position(), button_.size).contains(parent()->to_local(event.position));
     set_active(inside && !event.is_over());
     if (event.is_over()) {
         release_focus();

@@ -20,7 +20,8 @@ Bounce close_wobble() {
 
 }  // namespace
 
-MoreGamesView::MoreGamesView(Parent parent, const Frame& frame, ParentalGate& parental_gate, Logger log, GamesStore& store)
+MoreGamesView::MoreGamesView(Parent parent, const Frame& frame, ParentalGate& parental_gate,
+                             Logger log, GamesStore& store)
     : FullScreenView(parent, frame, std::move(log)), parental_gate_(parental_gate), store_(store) {
     add_background();
     add_scroll_view();
@@ -38,8 +39,9 @@ void MoreGamesView::add_scroll_view() {
     constexpr double top = 48;
     constexpr double title_y = 40;
     constexpr double title_indent = 20;
-    icons_menu_ = &add<ScrollView>(
-        {.frame = {screen_.left, screen_.top + top, screen_.right, screen_.bottom}, .bounce = false});
+    icons_menu_ =
+        &add<ScrollView>({.frame = {screen_.left, screen_.top + top, screen_.right, screen_.bottom},
+                          .bounce = false});
 
     constexpr Size console_size{30, 28};
     const double first_tile_left = grid_.cell(0).x - Grid::tile_size.width * grid_.icon_scale() / 2;
@@ -63,7 +65,8 @@ void MoreGamesView::add_header() {
 
     constexpr Size close_size{38, 38};
     constexpr double margin = 10;
-    const double close_x = band.right - margin - close_size.width / 2 - frame().layout.get_safe_offset();
+    const double close_x =
+        band.right - margin - close_size.width / 2 - frame().layout.get_safe_offset();
     close_by(add<Image>("cross_v3/close_button.png", close_size, Vec2{close_x, y}), close_wobble());
 }
 
@@ -119,13 +122,15 @@ void MoreGamesView::add_game(const ListedGame& game, Vec2 position, Directory di
     tile.set_scale(grid_.icon_scale());
 
     const std::string folder = directory == Directory::resources ? "cross_v3/" : "";
-    add_picture(tile, folder + std::string(last_segment(game.url_icon)), Grid::tile_size, directory);
+    add_picture(tile, folder + std::string(last_segment(game.url_icon)), Grid::tile_size,
+                directory);
     if (game.is_new) {
         tile.add<Image>("cross_v3/new_big.png", Size{36, 36}, corner);
     } else {
         tile.add<Image>("cross_v3/download_button.png", Size{30, 30}, corner);
     }
-    tile.on_touch([this, &tile, game](const TouchEvent& event) { return touch(event, tile, game); });
+    tile.on_touch(
+        [this, &tile, game](const TouchEvent& event) { return touch(event, tile, game); });
 }
 
 bool MoreGamesView::touch(const TouchEvent& event, Group& tile, const ListedGame& game) {

@@ -12,7 +12,8 @@ namespace fornelo {
 /// server's list and icons, and then shows those of the resources.
 class MoreGamesView : public FullScreenView {
 public:
-    MoreGamesView(Parent parent, const Frame& frame, ParentalGate& parental_gate, Logger log, GamesStore& store);
+    MoreGamesView(Parent parent, const Frame& frame, ParentalGate& parental_gate, Logger log,
+                  GamesStore& store);
 
 private:
     void add_background();

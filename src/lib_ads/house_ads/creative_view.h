@@ -37,7 +37,8 @@ private:
                           const std::vector<Box>& blocks) const;
     std::shared_ptr<Texture> picture(const std::string& file, double blur);
 
-    void on_element_touch(DisplayObject& element, TemplateItem::Touch role, const TouchEvent& touch);
+    void on_element_touch(DisplayObject& element, TemplateItem::Touch role,
+                          const TouchEvent& touch);
     void on_key(const KeyEvent& key);
     void open_store();
 

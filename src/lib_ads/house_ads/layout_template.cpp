@@ -135,7 +135,8 @@ TemplateItem read_item(const Fields& fields, const Json& all_items) {
         item.placement.mode = PlacementRules::Mode::fixed;
     }
     if (fields.flag("touch_id")) {
-        item.touch_id = fields.choice<TemplateItem::Touch>("touch_id", {"block", "close", "action"});
+        item.touch_id =
+            fields.choice<TemplateItem::Touch>("touch_id", {"block", "close", "action"});
     }
     if (fields.flag("blur")) {
         item.blur = fields.number("blur").value_or(default_blur);

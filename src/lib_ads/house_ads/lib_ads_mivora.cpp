@@ -49,7 +49,8 @@ std::optional<std::string> LibAdsMivora::prepare_cache() {
     if (!files.has_folder(".")) {
         return "Documents directory error";
     }
-    log_("{}", files.has_folder(house_ad_cache) ? "cache directory ok" : "creating cache directory");
+    log_("{}",
+         files.has_folder(house_ad_cache) ? "cache directory ok" : "creating cache directory");
     if (!files.make_folder(house_ad_cache)) {
         return "Cache directory error";
     }

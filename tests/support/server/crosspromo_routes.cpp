@@ -7,8 +7,6 @@
 
 namespace fornelo {
 
-
-
 nlohmann::json icon_list_reply(const std::string& host, std::size_t count) {
     const std::string site = "https://" + host;
     auto entries = nlohmann::json::array();
@@ -16,9 +14,9 @@ nlohmann::json icon_list_reply(const std::string& host, std::size_t count) {
         const MadeUpGame& game = made_up_games.at(index);
         const auto image = [&](const std::string& kind, int width, int height) {
             return nlohmann::json{{"image", site + game.picture(kind)},
-                        {"image_hd", site + game.picture(kind, "-hd")},
-                        {"width", width},
-                        {"height", height}};
+                                  {"image_hd", site + game.picture(kind, "-hd")},
+                                  {"width", width},
+                                  {"height", height}};
         };
         entries.push_back({{"app_sku", game.sku()},
                            {"position", index + 1},
