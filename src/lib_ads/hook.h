@@ -27,6 +27,8 @@ struct Hook {
     std::optional<std::string> sid;
     std::optional<std::string> tid;
 
+    std::optional<std::string> url_params;  ///< House ads: added to the creative request as it is.
+
     // Where and how large a banner is
     std::optional<std::string> yAlign;  ///< "top" or "bottom".
     std::optional<std::string> banner_size;

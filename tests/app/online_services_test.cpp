@@ -90,8 +90,7 @@ TEST_F(OnlineServices, AWrongReplyChangesNothingAndShowsNothing) {
 }
 
 TEST_F(OnlineServices, AnUntrustedCertificateIsANetworkError) {
-    const StandInServer stranger;
-    launch({{"ca_file", stranger.ca_file()}});
+    launch({{"ca_file", nullptr}});
     EXPECT_THAT(server.requests(), IsEmpty());
     ASSERT_EQ(remote_events->size(), 1);
     EXPECT_THAT(remote_events->back().info, testing::HasSubstr("certificate"));

@@ -1,0 +1,148 @@
+#include "engine/display/shapes.h"
+#include "house_ads_fixture.h"
+
+namespace fornelo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A view of these items on a screen of 320 x 480. Its one good asset is "a".
+class ShownView : public HouseAdsRig {
+public:
+    explicit ShownView(const char* items, bool gate = false)
+        : HouseAdsRig({.config = {{"parental_gate", gate}}, .screen = {320, 480}}) {
+        const auto picture = engine.files.read("cross_v3/new_big.png", Directory::resources);
+        EXPECT_TRUE(engine.files.make_folder("xpcache") &&
+                    engine.files.write("xpcache/a.png", picture.value()) &&
+                    engine.files.write("xpcache/broken.png", picture->substr(0, 60)));
+        const Creative creative{.assets = {{{"a", "host/a.png"}, {"broken", "host/broken.png"}}},
+                                .url = "https://store.example/",
+                                .rating = {.stars = 4, .users = 1e300}};
+        const auto layout = read_layout_template({{"layout", {{"items", Json::parse(items)}}}});
+        view = engine.stage.add<CreativeView>(frame, parental_gate, creative, layout.value());
+        view->set_position(Screen::centre);
+        view->on_close = [this](bool clicked) { closes.push_back(clicked); };
+    }
+
+    void pass_gate() {
+        const auto press = [this](std::string key) { tap("images/parental_gate/" + key + ".png"); };
+        for (const Seen& seen : objects()) {
+            GateSum sum{};
+            if (std::sscanf(seen.name.c_str(), "%d + %d =", &sum.first, &sum.second) == 2) {
+                for (const char digit : std::to_string(sum.answer())) {
+                    press({digit});
+                }
+            }
+        }
+        press("continue");
+        wait(1100);
+    }
+
+    Handle<CreativeView> view;
+    std::vector<bool> closes;
+};
+
+TEST(CreativeView, DrawsByLayerThenZAndSkipsWhatItCannotMake) {
+    ShownView ad(R"({
+        "a": {"type": "rect", "w": 5, "layer": "extra", "z": 0},
+        "b": {"type": "rect", "w": 4, "layer": "front", "z": 0},
+        "c": {"type": "rect", "w": 3, "z": "10"},
+        "d": {"asset": "a", "w": 2, "z": 9},
+        "e": {"type": "rect", "w": 1, "layer": "back", "z": 99},
+        "f": {"asset": "broken"}, "g": {"asset": "unlisted"}, "h": {"type": "video"}, "i": 7,
+        "j": {"type": "control", "object": "groups", "object_id": "none", "x": 1}})");
+    std::vector<double> widths;
+    for (const Seen& seen : ad.objects()) {
+        widths.push_back(seen.box.width());
+    }
+    EXPECT_THAT(widths, ElementsAre(1, 2, 3, 4, 5));
+}
+
+TEST(CreativeView, AControlChangesAnElementThatIsThere) {
+    ShownView ad(R"([
+        {"z": 1, "asset": "a", "w": 40, "h": 20, "x": 100, "y": 100, "group": "g"},
+        {"z": 2, "type": "control", "object": "groups", "object_id": "g",
+         "position": "relative", "align_mode": "space", "align_x": 0, "align_y": 1},
+        {"z": 3, "type": "rect", "w": 20, "h": 20, "x": 500, "fix_coords": 0},
+        {"z": 4, "type": "control", "object": "items", "object_id": 3, "position": "keep",
+         "custom_params": {"alpha": 0.5, "y_scale": 2, "color": [1, 0, 0], "unknown": 1}}])");
+    EXPECT_EQ(ad.find("xpcache/a.png").box, (Box{0, 460, 40, 480}));
+    const Seen rect = ad.objects().back();
+    EXPECT_EQ(rect.box, (Box{300, 220, 320, 260}));
+    EXPECT_EQ(rect.alpha, 0.5);
+    EXPECT_EQ(static_cast<Rect*>(rect.object)->fill, (Color{1, 0, 0}));
+}
+
+TEST(CreativeView, BlurSoftensAPicture) {
+    const auto picture = [](const char* items) { return ShownView(items).screenshot().pixels; };
+    const auto blurred = picture(R"([{"asset": "a", "blur": true}])");
+    EXPECT_FALSE(blurred == picture(R"([{"asset": "a"}])"));
+    EXPECT_TRUE(blurred == picture(R"([{"asset": "a"},
+        {"z": 2, "type": "control", "object": "items", "object_id": 1, "blur": 64}])"));
+}
+
+TEST(CreativeView, ThePulseSwellsAndReturnsForEver) {
+    ShownView ad(R"({"a": {"asset": "a", "w": 200, "h": 100, "animate": 1}})");
+    const Quad& corners = static_cast<Image*>(ad.find("xpcache/a.png").object)->corner_offsets;
+    for (const double share : {1, 0, 1}) {
+        ad.wait(750);
+        EXPECT_NEAR(corners[0].x, -6 * share, 0.2);
+        EXPECT_NEAR(corners[2].y, 3 * share, 0.2);
+    }
+}
+
+TEST(CreativeView, OnlyATouchThatBeganOnAButtonPressesIt) {
+    ShownView ad(R"([{"z": 1, "type": "rect", "touch_id": "close"},
+                     {"z": 2, "type": "rect", "w": 50, "h": 50, "touch_id": "block"}])");
+    ad.tap(Screen::centre);
+    ad.drag(Screen::centre, {10, 10});
+    EXPECT_THAT(ad.closes, IsEmpty());
+    ad.drag({10, 10}, Screen::centre);
+    EXPECT_THAT(ad.closes, ElementsAre(false));
+    EXPECT_FALSE(ad.view);
+}
+
+TEST(CreativeView, TheBackKeyClosesItOnlyAfterASecond) {
+    ShownView ad("[]");
+    ad.wait(950);
+    ad.back();
+    ad.wait(100);
+    ad.key("x");
+    EXPECT_TRUE(ad.frame.overlays.KEY_EVENT_BLOCKED());
+    ad.back();
+    EXPECT_THAT(ad.closes, ElementsAre(false));
+    EXPECT_FALSE(ad.frame.overlays.KEY_EVENT_BLOCKED());
+}
+
+TEST(CreativeView, TheStoreLiesBehindTheGate) {
+    ShownView ad(R"([{"asset": "a", "touch_id": "action"}])", true);
+    ad.tap(Screen::centre);
+    ad.wait(2000);
+    ad.back();
+    ad.wait(2000);
+    EXPECT_TRUE(ad.view && ad.frame.overlays.KEY_EVENT_BLOCKED());
+    EXPECT_THAT(ad.journal.values("url", "url"), IsEmpty());
+
+    ad.tap(Screen::centre);
+    ad.pass_gate();
+    EXPECT_THAT(ad.journal.values("url", "url"), ElementsAre("https://store.example/"));
+    EXPECT_THAT(ad.closes, ElementsAre(true));
+}
+
+TEST(CreativeView, AbsurdNumbersAreDrawnWithoutHarm) {
+    ShownView ad(R"({
+        "a": {"asset": "a", "w": 1e308, "h": -1e308, "blur": 1e308, "animate": 1, "fix_coords": 1},
+        "b": {"type": "rating", "font_size": 1e308, "stars_scale": 1e308, "block": 1e308,
+              "position": "relative", "custom_params": {"x_scale": 1e308, "rotation": 1e308}},
+        "c": {"type": "rect", "color": [1e308, "x", -1], "touch_id": "close",
+              "custom_params": {"y_scale": 0}}})");
+    ad.wait(1100);
+    ad.screenshot();
+    ad.tap(Screen::centre);
+    ad.back();
+    EXPECT_THAT(ad.closes, ElementsAre(false));
+}
+
+}  // namespace
+}  // namespace fornelo

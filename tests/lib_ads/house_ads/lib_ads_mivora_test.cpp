@@ -1,0 +1,260 @@
+#include <cstdio>
+
+#include "engine/io/crypto.h"
+#include "house_ads_fixture.h"
+#include "support/server/default_routes.h"
+
+namespace fornelo {
+namespace {
+
+using testing::_;
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// What the server does with an id: it needs nothing but the openssl command.
+std::string decipher(const std::string& text) {
+    const std::string command =
+        fmt::format("echo '{}' | openssl enc -d -aes-256-cbc -md sha256 -a -A -k {} 2>/dev/null",
+                    text, HouseAdsRig::install_id);
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string plain(256, '\0');
+    plain.resize(std::fread(plain.data(), 1, plain.size(), pipe));
+    pclose(pipe);
+    return plain;
+}
+
+struct HouseAdsTest : testing::Test {
+    HouseAdsTest() { add_default_routes(server); }
+
+    TestOptions options(TestOptions base = {}) {
+        base.config = server.config();
+        base.config["parental_gate"] = false;
+        base.data = data.path();
+        return base;
+    }
+
+    std::vector<std::string> requests(std::string_view part) const {
+        auto all = server.requests();
+        std::erase_if(all, [&](const auto& target) { return target.find(part) == target.npos; });
+        return all;
+    }
+
+    std::string param(std::string_view request, const std::string& key) const {
+        return ServerRequest{requests(request).at(0)}.param(key).value();
+    }
+
+    /// A creative with one picture.
+    Json creative(const Json& changes = Json::object()) const {
+        Json record{{"template", "t"},
+                    {"tpl_version", 2},
+                    {"assets", {{"a", server.host() + "/pictures/fish_icon.png"}}}};
+        record.merge_patch(changes);
+        return {{"success", true}, {"request_id", "r"}, {"assets", record}};
+    }
+
+    void serve(const Json& creative_reply, const Json& template_reply = empty_template) {
+        server.route("/mivora_xp.php", [=](const ServerRequest& request) {
+            return ServerReply{.body = (request.param("tpl") ? template_reply : creative_reply).dump()};
+        });
+    }
+
+    std::vector<std::string> stored_files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path())) {
+            if (entry.is_regular_file() && entry.path().filename() != "lam_ref.json") {
+                names.push_back(entry.path().lexically_relative(data.path()));
+            }
+        }
+        return names;
+    }
+
+    inline static const Json empty_template = Json::parse(
+        R"({"success": true, "template": {"version": "2", "layout": {}}})");
+
+    StandInServer server;
+    TemporaryDirectory data;
+};
+
+TEST_F(HouseAdsTest, AClickedAdSendsItsPingsAndOpensTheStore) {
+    HouseAdsRig ads(options({.device = android_device(33)}));
+    ads.stand_ins.installed_apps.packages = {"com.mivora.fish", "org.other"};
+    ASSERT_TRUE(ads.load({.pid = "42", .url_params = "&extra=1"}).success);
+
+    const std::string aaid = param("&extra", "aaid");
+    const std::string address = fmt::format(
+        "/mivora_xp.php?o=portrait&s=play&aaid={}&w=320&h=568.88888888889&a=42&q=-hd"
+        "&app_version=1.60&app_version_string={}&build={}&api=33",
+        aaid, ads.frame.device().app_version_string, ads.frame.device().build);
+    EXPECT_THAT(requests("&extra"),
+                ElementsAre(address + "&ia=" + base64("m.fish;org.other") + "&iae=1&extra=1"));
+    EXPECT_THAT(requests("&tpl"), ElementsAre(address + "&tpl=card.json"));
+    EXPECT_THAT(requests("/pictures"), AllOf(Not(IsEmpty()), Each(EndsWith("-hd.png"))));
+
+    ads.show();
+    ads.tap("xpcache/ad_action.png");
+    ads.wait(100);
+    EXPECT_THAT(ads.actions(), ElementsAre(AdAction::displayed, AdAction::clicked, AdAction::closed));
+    EXPECT_THAT(ads.journal.values("url", "url"),
+                ElementsAre("https://store.example/com.mivora.cupcake"));
+    const std::string asku = param("cn=clicked", "asku");
+    EXPECT_THAT(requests("&cn="),
+                ElementsAre(address + "&cn=loaded&rid=1", address + "&cn=displayed&rid=1",
+                            address + "&cn=clicked&rid=1&asku=" + asku));
+    EXPECT_THAT(requests("/house_ad_view"), ElementsAre(_));
+
+    const std::string id = HouseAdsRig::install_id;
+    EXPECT_EQ(decipher(aaid), id);
+    EXPECT_EQ(decipher(asku), id + "com.mivora.cupcake");
+    EXPECT_EQ(decipher(param("?ref=ref", "asku")), id + ads.frame.mivora_settings.sku);
+}
+
+TEST_F(HouseAdsTest, ALaterRunFetchesOnlyTheCreativeAndATemplateThatHasChanged) {
+    const auto run = [&](const Json& tpl_version) {
+        serve(creative({{"tpl_version", tpl_version}}));
+        EXPECT_TRUE(HouseAdsRig(options()).load().success);
+        return requests("&tpl").size();
+    };
+    EXPECT_EQ(run(2), 1u);
+    EXPECT_EQ(run("2"), 1u);
+    EXPECT_EQ(run(1), 1u);
+    EXPECT_EQ(run(3), 2u);
+    EXPECT_EQ(run("newest"), 3u);
+    EXPECT_THAT(requests("/pictures"), ElementsAre(_));
+    EXPECT_THAT(requests("?ref=ref"), ElementsAre(_));
+}
+
+TEST_F(HouseAdsTest, TheReferrerIsSentAgainUntilTheServerTakesIt) {
+    serve({{"success", false}});
+    HouseAdsRig(options()).load();
+    HouseAdsRig(options()).load();
+    EXPECT_THAT(requests("?ref=ref"), ElementsAre(_, _));
+}
+
+TEST_F(HouseAdsTest, InitMakesTheCacheOnceAndMayBeRetried) {
+    HouseAdsRig ads(options());
+    EventLog<HouseAdsInitEvent> answers(ads.engine.events);
+    ASSERT_TRUE(ads.engine.files.write("xpcache", "a file in the folder's place"));
+    EXPECT_EQ(ads.load().info, "not initialized");
+    ads.engine.files.remove("xpcache");
+    EXPECT_TRUE(ads.load().success);
+    EXPECT_EQ(ads.load().info, "already loaded");
+
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0].info, "Cache directory error");
+    EXPECT_TRUE(!answers[0].success && answers[1].success && answers[2].success);
+    EXPECT_EQ(answers[2].info, "Already inititalized");
+    EXPECT_THAT(requests("&cn="), ElementsAre(_));
+}
+
+TEST_F(HouseAdsTest, ANewLoadReplacesTheOneUnderWayAndAnAdShowsOnce) {
+    HouseAdsRig ads(options());
+    ads.provider->init({});
+    ads.provider->load_interstitial({.pid = "first"});
+    ads.show();
+    EXPECT_FALSE(ads.provider->is_interstitial_loaded());
+    ads.wait(40);
+    ads.load({.pid = "second"});
+    ads.wait(500);
+    EXPECT_THAT(ads.actions(), ElementsAre(AdAction::preload));
+    EXPECT_THAT(requests("&cn="), ElementsAre(AllOf(HasSubstr("&a=first"), EndsWith("&rid=2"))));
+    ads.show();
+    ads.show();
+    EXPECT_THAT(ads.actions(), IsEmpty());
+}
+
+TEST_F(HouseAdsTest, BadRepliesEndTheLoadAndStoreNothing) {
+    const struct {
+        Json creative;
+        std::string info;
+        Json layout = empty_template;
+    } cases[] = {
+        {"not a record", "Creative request failed"},
+        {{{"success", "true"}}, "Creative request failed"},
+        {{{"success", true}, {"assets", 7}}, "Error: template failed"},
+        {creative({{"template", "../session.dat"}}), "Error: template failed"},
+        {creative({{"template", "/tmp/t"}}), "Error: template failed"},
+        {creative({{"template", "fish_icon.png"}}), "Error: template failed"},
+        {creative(), "Error: layout template failed", {{"success", true}}},
+        {creative(), "Error: layout template failed", {{"template", Json::object()}}},
+    };
+    HouseAdsRig ads(options());
+    for (const auto& [reply, info, layout] : cases) {
+        serve(reply, layout);
+        EXPECT_EQ(ads.load().info, info) << reply;
+    }
+    server.route("/mivora_xp.php", {.status = 503});
+    EXPECT_EQ(ads.load().info, "creative status: 503");
+    EXPECT_THAT(stored_files(), IsEmpty());
+    EXPECT_THAT(requests("&cn="), IsEmpty());
+}
+
+TEST_F(HouseAdsTest, BadImageNamesEndTheLoadBeforeAnyDownload) {
+    HouseAdsRig ads(options());
+    serve(creative({{"assets", nullptr}}));
+    EXPECT_EQ(ads.load().info, "Error: missing assets data");
+    for (const std::string address : {"host/", "host/t", "host/..", "host/.png", "h/..\\x.png"}) {
+        serve(creative({{"assets", {{"b", address}}}}));
+        EXPECT_EQ(ads.load().info, "Error: bad asset data" + address);
+    }
+    EXPECT_THAT(stored_files(), ElementsAre("xpcache/t"));
+}
+
+TEST_F(HouseAdsTest, AFailedImageIsNeverCached) {
+    const std::string png = "image/png";
+    const std::pair<ServerReply, testing::Matcher<std::string>> cases[] = {
+        {{.status = 404, .body = "gone", .content_type = png}, "asset status: 404"},
+        {{.content_type = png}, "asset status: 200"},
+        {{.body = "x", .content_type = "image/png; q=1"}, "asset content_type error: image/png; q=1"},
+        {{.body = "half", .content_type = png, .delivery = ServerReply::Delivery::cut_off},
+         Not(IsEmpty())},
+    };
+    HouseAdsRig ads(options());
+    serve(creative());
+    for (const auto& [reply, info] : cases) {
+        server.route("/pictures/*", reply);
+        EXPECT_THAT(ads.load().info.value_or(""), info);
+        EXPECT_THAT(stored_files(), ElementsAre("xpcache/t"));
+    }
+}
+
+TEST_F(HouseAdsTest, AnAdThatCannotBeBuiltLeavesTheScreenAlone) {
+    HouseAdsRig ads(options());
+    EventLog<MivoraAdsEvent> events(ads.engine.events);
+    serve(creative(), {{"success", true}, {"template", {{"version", 2}}}});
+    ads.load();
+    ads.show();
+    EXPECT_EQ(events.back().failure.value().info, "Creative creation error");
+    ads.load();
+    ads.engine.files.remove("xpcache/t");
+    ads.show();
+    EXPECT_EQ(events.back().failure.value().info, "Creative data error");
+    EXPECT_THAT(ads.actions(), IsEmpty());
+    EXPECT_TRUE(ads.objects().empty());
+    EXPECT_FALSE(ads.frame.overlays.KEY_EVENT_BLOCKED());
+}
+
+TEST_F(HouseAdsTest, TheAdCoversTheScreenKeepsClearOfTheNotchAndLeavesNothingBehind) {
+    HouseAdsRig ads(options({.screen = {320, 640}, .insets = {.top = 30, .bottom = 30}}));
+    bool touched_below = false;
+    ads.engine.stage.on_touch([&](const TouchEvent&) { return touched_below = true; });
+    ads.load();
+    const Stats before = ads.stats();
+    ads.show();
+    EXPECT_EQ(ads.objects().front().box, ads.engine.screen.visible());
+    EXPECT_GE(ads.find("xpcache/ad_close.png").box.top, ads.engine.screen.safe_area().top);
+    ads.tap(Vec2{160, -75});
+    EXPECT_FALSE(touched_below);
+
+    ads.tap("xpcache/ad_close.png");
+    ads.next_frame();
+    EXPECT_THAT(ads.actions(), ElementsAre(AdAction::displayed, AdAction::closed));
+    EXPECT_EQ(ads.stats(), before);
+}
+
+}  // namespace
+}  // namespace fornelo
