@@ -37,6 +37,9 @@ Carousel::Carousel(Parent parent, const Frame& frame, ParentalGate& parental_gat
 }
 
 void Carousel::add_pages() {
+    // Decoding all creatives at once would swallow the fade, so those out of view come after it.
+    constexpr Millis first_load = 250;
+    constexpr Millis load_interval = 40;
     Group& window = add<Group>(screen_.centre());
     window.clip = screen_.size();
     for (std::size_t index = 0; index < content_.games.size(); ++index) {
@@ -44,6 +47,7 @@ void Carousel::add_pages() {
         on_tap(
             page.download_button(), [this] { return enabled(); },
             [this, index] { press_download(index); });
+        after(first_load + load_interval * double(index), [&page] { page.load_creative(); });
         pages_.push_back(&page);
     }
 }
@@ -153,6 +157,9 @@ void Carousel::slide(double to_x, Millis time, std::string_view mode) {
 void Carousel::show_ring() {
     for (std::size_t page = 0; page < pages_.size(); ++page) {
         pages_[page]->x = ring_.x_of(page);
+        if (std::abs(pages_[page]->x) < screen_.width()) {
+            pages_[page]->load_creative();
+        }
     }
     const std::size_t middle = ring_.middle_page();
     for (std::size_t dot = 0; dot < full_dots_.size(); ++dot) {

@@ -1,5 +1,7 @@
 #include "crosspromo/carousel/carousel_page.h"
 
+#include <utility>
+
 #include "crosspromo/effects.h"
 
 namespace fornelo {
@@ -23,12 +25,17 @@ Vec2 button_position(const Layout& layout) {
 }  // namespace
 
 CarouselPage::CarouselPage(Parent parent, const Layout& layout, const PromotedGame& game)
-    : Group(parent) {
+    : Group(parent), waiting_creative_(game.creative) {
     clip = layout.visible.size();
-    add_picture(*this, game.creative.drawn_file(), game.creative.size);
     download_button_ =
         &add<Image>("cross_icon/xp_download_now_red.png", button_size, button_position(layout));
     animate_download_button(true);
+}
+
+void CarouselPage::load_creative() {
+    if (const auto image = std::exchange(waiting_creative_, std::nullopt)) {
+        add_picture(creative_, image->drawn_file(), image->size);
+    }
 }
 
 void CarouselPage::animate_download_button(bool on) {

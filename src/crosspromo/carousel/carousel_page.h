@@ -11,10 +11,15 @@ class CarouselPage : public Group {
 public:
     CarouselPage(Parent parent, const Layout& layout, const PromotedGame& game);
 
+    /// Decodes the creative, which takes a frame or two. Only the first call does anything.
+    void load_creative();
+
     DisplayObject& download_button() { return *download_button_; }
     void animate_download_button(bool on);
 
 private:
+    std::optional<PromoImage> waiting_creative_;
+    Group& creative_ = add<Group>();
     Image* download_button_;
     TaskSlot bounce_download_;
 };
