@@ -54,9 +54,9 @@ void Sounds::preload(std::string_view base_name) {
     audio_.preload(file(base_name));
 }
 
-StartedSound Sounds::play(std::string_view base_name, SoundOptions options) {
+StartedSound Sounds::play_file(const std::string& file, SoundOptions options) {
     const auto channel = prepare_channel(options);
-    if (!channel || !audio_.play(file(base_name), {.channel = channel, .loops = options.loops})) {
+    if (!channel || !audio_.play(file, {.channel = channel, .loops = options.loops})) {
         return {};
     }
     return {*channel, starts_[*channel]};

@@ -43,7 +43,10 @@ public:
     std::string file(std::string_view base_name) const;
 
     void preload(std::string_view base_name);
-    StartedSound play(std::string_view base_name, SoundOptions options = {});
+    StartedSound play(std::string_view base_name, SoundOptions options = {}) {
+        return play_file(file(base_name), options);
+    }
+    StartedSound play_file(const std::string& file, SoundOptions options = {});
 
     /// Does nothing when that sound has ended, whatever plays on its channel now.
     void stop(StartedSound sound);

@@ -17,9 +17,9 @@ constexpr int decoration_step = 5;
 
 constexpr int navigator_icon_size = 60;
 constexpr int menu_icon_size = 120;
-constexpr float pizza_x = 160;
+constexpr double pizza_x = 160;
 
-struct Size {
+struct Extent {
     int width = 0;
     int height = 0;
 };
@@ -27,14 +27,14 @@ struct Size {
 struct Plate {
     int number;
     int diameter;
-    float y;
+    double y;
 };
 
 struct Dough {
     int number;
-    Size size;
-    float y;
-    Size shadow;
+    Extent size;
+    double y;
+    Extent shadow;
     Plate plate;
 };
 
@@ -42,15 +42,15 @@ struct Dough {
 /// and the images "herbs_3-1.png", "herbs_3-2.png" and so on (a single one: "herbs_3.png").
 struct Piece {
     int number;
-    Size size;
+    Extent size;
     Files sounds;
     /// The number of bake phases; by default raw and baked.
     int phases = 2;
     /// If not 0, the piece isn't baked but shows one of this many images.
     int variants = 0;
-    std::optional<Size> front;
-    std::optional<float> scale;
-    std::optional<float> min_scale;
+    std::optional<Extent> front;
+    std::optional<double> scale;
+    std::optional<double> min_scale;
     std::optional<std::string> moving_sound;
 };
 
@@ -135,7 +135,7 @@ ItemRecord sauce_record(int flavour, const Dough& dough) {
 ItemRecord piece_record(const ItemRecord& parent, const Piece& piece) {
     const std::string stem = parent.name + "_" + to_string(piece.number);
     const int images = piece.variants > 0 ? piece.variants : piece.phases;
-    const Size front = piece.front.value_or(Size{});
+    const Extent front = piece.front.value_or(Extent{});
     return {.index = 1 + piece.number,
             .name = parent.name + to_string(piece.number),
             .step = parent.step,
@@ -182,7 +182,7 @@ Piece cheese(int number, const std::string& sound) {
 }
 
 /// A blob of sauce, each of a slightly different size.
-Piece squirt(int number, Size size, int variants, const Files& sounds, float scale) {
+Piece squirt(int number, Extent size, int variants, const Files& sounds, double scale) {
     return {.number = number,
             .size = size,
             .sounds = sounds,
@@ -191,11 +191,11 @@ Piece squirt(int number, Size size, int variants, const Files& sounds, float sca
             .min_scale = scale};
 }
 
-Piece spice(int number, Size size) {
+Piece spice(int number, Extent size) {
     return {.number = number, .size = size, .sounds = {"salt"}, .variants = 1};
 }
 
-Piece toy(int number, Size size, const std::string& sound,
+Piece toy(int number, Extent size, const std::string& sound,
           const std::optional<std::string>& moving_sound = std::nullopt) {
     return {.number = number,
             .size = size,
@@ -250,8 +250,8 @@ void add_toppings(Items& items) {
             {.number = 1,  // egg, its yolk in front
              .size = {80, 80},
              .sounds = {"drop_egg"},
-             .front = Size{36, 36},
-             .scale = 0.6F},
+             .front = Extent{36, 36},
+             .scale = 0.6},
             {2, {56, 44}, {"drop_crisp"}},   // chips
             {3, {54, 46}, {"drop_soft"}},    // pretzel
             {4, {60, 32}, {"drop_sizzle"}},  // chilli
@@ -262,12 +262,12 @@ void add_decorations(Items& items) {
     const Files squeeze{"ketchup1", "ketchup2", "tabasco"};
     add(items, category("ketchup", decoration_step, 9),
         {
-            squirt(1, {50, 50}, 3, squeeze, 0.8F),
-            squirt(4, {18, 38}, 2, {"tabasco"}, 0.9F),
+            squirt(1, {50, 50}, 3, squeeze, 0.8),
+            squirt(4, {18, 38}, 2, {"tabasco"}, 0.9),
             spice(5, {28, 28}),
             spice(6, {28, 28}),
-            squirt(3, {45, 42}, 3, squeeze, 0.8F),
-            squirt(2, {45, 45}, 3, squeeze, 0.8F),
+            squirt(3, {45, 42}, 3, squeeze, 0.8),
+            squirt(2, {45, 45}, 3, squeeze, 0.8),
             spice(7, {28, 28}),
             spice(8, {41, 41}),
         });

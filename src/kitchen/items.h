@@ -1,11 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/geometry.h"
+
 namespace fornelo {
+
+constexpr Size size_of(int width, int height) {
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
 
 /// The point of a dragged image that follows the finger.
 enum class ReferencePoint { center, top_left, bottom_left, bottom_right, bottom_center };
@@ -41,15 +48,15 @@ struct ItemRecord {
 
     /// True: placed at once, centred on the point below, in the 320 x 480 frame. False: dragged.
     bool is_out_image_fixed = false;
-    float out_image_x = 0;
-    float out_image_y = 0;
+    double out_image_x = 0;
+    double out_image_y = 0;
 
     /// Doughs only: the plate on which the pizza is served, and its centre.
     std::string plate_image;
     int plate_image_width = 0;
     int plate_image_height = 0;
-    float plate_out_image_x = 0;
-    float plate_out_image_y = 0;
+    double plate_out_image_x = 0;
+    double plate_out_image_y = 0;
 
     /// True: one out image at random. False: baked in phases. Absent: the first image alone.
     std::optional<bool> random_image;
@@ -74,14 +81,23 @@ struct ItemRecord {
     /// Whether a dragged copy is turned by a random angle.
     bool random_rotate = false;
     /// The scale of a copy while it is dragged, and of its hidden bake phases.
-    std::optional<float> scale;
+    std::optional<double> scale;
     /// A copy with a `scale` lands at a random whole number of tenths from this to 1.
-    std::optional<float> min_random_scale;
+    std::optional<double> min_random_scale;
     /// Mirrors the placed images and the items menu's icon.
     bool flip = false;
     /// The opacity of a fixed record's shadow and first out image.
-    std::optional<float> alpha;
+    std::optional<double> alpha;
+
+    bool is_sauce() const { return parent == "sauce"; }
+    bool is_toy() const { return parent == "toy"; }
+    Size icon_size() const { return size_of(image_width, image_height); }
+    Size out_size() const { return size_of(out_image_width, out_image_height); }
+    Size front_size() const { return size_of(out_image_front_width, out_image_front_height); }
 };
+
+using ItemList = std::vector<const ItemRecord*>;
+using ItemAction = std::function<void(const ItemRecord&)>;
 
 /// The catalogue in display order, "dough1" first; every sound's name ends in `sfx_suffix`.
 std::vector<ItemRecord> make_items(std::string_view sfx_suffix);

@@ -102,8 +102,8 @@ TEST_F(Catalogue, RandomScalesAreWholeTenths) {
     for (const ItemRecord& item : items) {
         if (item.min_random_scale) {
             SCOPED_TRACE(item.name);
-            const float tenths = *item.min_random_scale * 10;
-            EXPECT_FLOAT_EQ(tenths, std::round(tenths));
+            const double tenths = *item.min_random_scale * 10;
+            EXPECT_DOUBLE_EQ(tenths, std::round(tenths));
             EXPECT_LE(tenths, 10);
             EXPECT_TRUE(item.scale);
         }

@@ -1,0 +1,67 @@
+#include "kitchen/oven/oven_interior.h"
+
+#include "engine/engine.h"
+#include "kitchen/oven/vapours.h"
+
+namespace fornelo {
+namespace {
+
+constexpr double fire_row = 70;
+constexpr int fire_frame_count = 3;
+constexpr Size heat_filter_size{360, 570};
+constexpr double strong_heat = 0.8;
+constexpr double weak_heat = 0.2;
+constexpr Millis flicker_delay = 100;
+
+}  // namespace
+
+OvenInterior::OvenInterior(Parent parent, const Kitchen& kitchen)
+    : Group(parent), air_(kitchen.effects_layer.add<Group>()) {
+    const Layout& layout = kitchen.layout;
+    add<Image>("scene-2_bg.png", layout.visible.size(), Screen::centre);
+    for (int number = 1; number <= (layout.is_old_apple ? 1 : fire_frame_count); ++number) {
+        auto& fire = add<Image>(fmt::format("scene-2_fire-{}.png", number), Size{386, 252},
+                                Vec2{Screen::centre.x, layout.calcY(fire_row)});
+        fire.alpha = number == 1 ? 1 : 0;
+        fire_frames_.push_back(&fire);
+    }
+    if (!layout.is_old_apple) {
+        auto& first = air_->add<Image>("scene-2_filter-1.png", heat_filter_size, Screen::centre);
+        auto& second = air_->add<Image>("scene-2_filter-2.png", heat_filter_size, Screen::centre);
+        first.alpha = 0;
+        second.alpha = 0;
+        after(flicker_delay, [this, &first, &second] {
+            flicker_fire(0);
+            flicker_heat_filters(first, second);
+        });
+    }
+    air_->add<Emitter>(oven_smoke()).start();
+}
+
+void OvenInterior::stop_oven_effects(Millis fade_time) {
+    air_->tween({.time = fade_time, .alpha = 0, .on_complete = [this] { remove(); }});
+}
+
+void OvenInterior::flicker_fire(std::size_t current) {
+    const std::size_t next =
+        (current + engine().random.between(1, fire_frame_count - 1)) % fire_frame_count;
+    fire_frames_[next]->to_front();
+    fire_frames_[next]->tween(
+        {.time = draw_flicker_time(), .alpha = 1, .on_complete = [this, current, next] {
+             fire_frames_[current]->alpha = 0;
+             flicker_fire(next);
+         }});
+}
+
+void OvenInterior::flicker_heat_filters(Image& rising, Image& falling) {
+    const Millis time = draw_flicker_time();
+    const auto turn_over = [this, &rising, &falling] { flicker_heat_filters(falling, rising); };
+    falling.tween({.time = time, .alpha = weak_heat});
+    rising.tween({.time = time, .alpha = strong_heat, .on_complete = turn_over});
+}
+
+Millis OvenInterior::draw_flicker_time() {
+    return engine().random.between(1000, 2000);
+}
+
+}  // namespace fornelo

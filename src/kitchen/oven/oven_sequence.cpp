@@ -1,0 +1,166 @@
+#include "kitchen/oven/oven_sequence.h"
+
+#include "engine/display/shapes.h"
+#include "kitchen/oven/baking.h"
+#include "kitchen/oven/vapours.h"
+
+namespace fornelo {
+namespace {
+
+constexpr double zoomed_out = 0.7;
+constexpr double rest_y = -Screen::centre.y;
+constexpr double shovel_row = 100;
+constexpr Millis dissolve_time = 250;
+constexpr Millis bake_time = 5200;
+constexpr Millis progress_time = 6000;
+constexpr double clock_volume = 0.2;
+
+// Places among the children of the game's root, counted from 1.
+constexpr std::size_t table_place = 2;
+constexpr std::size_t pizza_place = 3;
+
+}  // namespace
+
+OvenSequence::OvenSequence(const Kitchen& kitchen, Table& table, Pizza& pizza, Callback on_done)
+    : kitchen_(kitchen),
+      table_(table),
+      pizza_(pizza),
+      on_done_(std::move(on_done)),
+      below_y_(kitchen.layout.calcYBottom(kitchen.layout.visible.height())),
+      shovel_in_y_(kitchen.layout.calcYBottom(shovel_row) + kitchen.pizza_y_offset),
+      oven_y_(rest_y - kitchen.pizza_y_offset + 2 * kitchen.layout.visible.top) {
+    struct Cue {
+        Millis time;
+        void (OvenSequence::*action)();
+    };
+    static constexpr Cue timeline[] = {
+        {200, &OvenSequence::bring_shovel},
+        {1200, &OvenSequence::carry_pizza_away},
+        {2400, &OvenSequence::start_clock},
+        {2700, &OvenSequence::enter_oven},
+        {3700, &OvenSequence::withdraw_shovel},
+        {8000, &OvenSequence::return_shovel},  // The pizza is baked by now.
+        {8700, &OvenSequence::ring},
+        {10000, &OvenSequence::take_pizza_out},
+        {12000, &OvenSequence::serve},
+        {13000, &OvenSequence::withdraw_shovel},
+        {15000, &OvenSequence::finish},
+    };
+
+    zoom_out();
+    for (const Cue& cue : timeline) {
+        kitchen.view.after(cue.time, [this, &cue] { (this->*cue.action)(); });
+    }
+}
+
+void OvenSequence::stop_sounds() {
+    kitchen_.sounds.stopFireSound();
+    kitchen_.sounds.ovenHourStop();
+}
+
+void OvenSequence::zoom_out() {
+    oven_zoom_group_ = kitchen_.game_root.add<Group>(Screen::centre);
+    kitchen_.game_root.insert(table_place, *oven_zoom_group_);
+    for (Group* group : {&kitchen_.tableGroup, &kitchen_.pizza_group}) {
+        oven_zoom_group_->insert(*group);
+        group->set_position(-Screen::centre);
+    }
+    oven_zoom_group_->tween({.time = 200, .scale = zoomed_out});
+}
+
+void OvenSequence::bring_shovel() {
+    // Zoomed out, the screen reaches further down.
+    const double screen_bottom =
+        Screen::centre.y + kitchen_.layout.visible.height() / 2 / zoomed_out;
+    shovel_ = kitchen_.shovelGroup.add<Image>(
+        {.file = "scene_shovel.png",
+         .size = Size{360, 619},
+         .position = {Screen::centre.x, std::max(below_y_, screen_bottom)},
+         .anchor = anchors::top_centre});
+    play_shovel_sound(Slide::in);
+    slide(*shovel_, Slide::in, shovel_in_y_, 1000);
+}
+
+void OvenSequence::carry_pizza_away() {
+    slide(kitchen_.pizza_group, Slide::out, below_y_, 1500);
+}
+
+void OvenSequence::start_clock() {
+    kitchen_.sounds.ovenHourStart(clock_volume);
+}
+
+// The worktop fades out above the whole oven, as large as it was, so nothing jumps or dips to
+// black.
+void OvenSequence::enter_oven() {
+    oven_zoom_group_->set_scale(1);
+    table_.remove_kitchen_background(zoomed_out, dissolve_time);
+    interior_ = kitchen_.oven_layer.add<OvenInterior>(kitchen_);
+    add_progress_bar();
+    kitchen_.sounds.fireSound(1);
+    play_shovel_sound(Slide::in);
+    slide(kitchen_.pizza_group, Slide::in, oven_y_, 1000);
+    bake_items(pizza_, bake_time);
+}
+
+void OvenSequence::withdraw_shovel() {
+    play_shovel_sound(Slide::out);
+    slide(*shovel_, Slide::out, below_y_, 2000);
+}
+
+void OvenSequence::return_shovel() {
+    slide(*shovel_, Slide::in, shovel_in_y_, 2000);
+}
+
+void OvenSequence::ring() {
+    kitchen_.sounds.ovenHourStop();
+    kitchen_.sounds.ovenEnd(1);
+    oven_progress_bar_.remove();
+}
+
+void OvenSequence::take_pizza_out() {
+    play_shovel_sound(Slide::out);
+    slide(kitchen_.pizza_group, Slide::out, below_y_, 2000);
+}
+
+void OvenSequence::serve() {
+    kitchen_.sounds.stopFireSound();
+    table_.serve(pizza_.chosen_dough(), dissolve_time);
+    interior_->stop_oven_effects(dissolve_time);
+    kitchen_.pizza_group.add<Emitter>(pizza_steam(pizza_.centre())).start();
+    play_shovel_sound(Slide::in);
+    slide(kitchen_.pizza_group, Slide::in, rest_y, 1000);
+}
+
+void OvenSequence::finish() {
+    shovel_.remove();
+    kitchen_.game_root.insert(table_place, kitchen_.tableGroup);
+    kitchen_.game_root.insert(pizza_place, kitchen_.pizza_group);
+    kitchen_.tableGroup.set_position({});
+    kitchen_.pizza_group.set_position({});
+    oven_zoom_group_.remove();
+    on_done_();
+}
+
+void OvenSequence::add_progress_bar() {
+    const Box& screen = kitchen_.layout.visible;
+    oven_progress_bar_ = kitchen_.effects_layer.add<Group>(Vec2{screen.left, screen.bottom});
+    const auto add_strip = [&](Color fill) -> Rect& {
+        return oven_progress_bar_->add<Rect>(
+            {.size = {screen.width(), 10}, .anchor = anchors::bottom_left, .fill = fill});
+    };
+    add_strip({0.2, 0.2, 0.2});
+    Rect& front = add_strip(Color::from_bytes(255, 153, 247));
+    front.x_scale = 0.001;
+    front.tween({.time = progress_time, .x_scale = 1});
+}
+
+void OvenSequence::slide(DisplayObject& object, Slide direction, double y, Millis time) {
+    const Easing easing = direction == Slide::in ? Easing::in_quad : Easing::out_quad;
+    object.tween({.time = time, .y = y, .easing = easing});
+}
+
+void OvenSequence::play_shovel_sound(Slide direction) {
+    kitchen_.sounds.showelSound(1, direction == Slide::in, 0);
+}
+
+}  // namespace fornelo
