@@ -74,12 +74,14 @@ void App::print_screen_figures() {
 void App::open_menu() {
     parental_gate_.emplace(frame_, engine_.stage);
     toolkit_.emplace(Toolkit{frame_, *lib_ui_, *parental_gate_, *lib_ads_});
+    lib_crosspromo_v3_.emplace(frame_, *parental_gate_);
+    lib_crosspromo_icon_.emplace(frame_, *parental_gate_);
     const MenuScene::Hooks hooks{
         .load_gdpr_notice = [this] { services_.load_gdpr_notice(engine_, *toolkit_); },
         .init_notifications = [this] { services_.init_notifications(); },
     };
     engine_.scenes.define(menu_scene, [this, hooks](Group& layer) -> Scene& {
-        return layer.add<MenuScene>(*toolkit_, hooks);
+        return layer.add<MenuScene>(*toolkit_, *lib_crosspromo_v3_, hooks);
     });
     engine_.scenes.define(
         game_scene, [this](Group& layer) -> Scene& { return layer.add<GameScene>(*toolkit_); });

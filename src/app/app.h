@@ -5,6 +5,8 @@
 #include "app/back_key.h"
 #include "app/no_ads.h"
 #include "app/services.h"
+#include "crosspromo/lib_crosspromo_icon.h"
+#include "crosspromo/lib_crosspromo_v3.h"
 #include "devtools/console.h"
 #include "engine/engine.h"
 #include "frame/frame_modules.h"
@@ -24,6 +26,7 @@ public:
 
     /// These throw until start-up has made them.
     const Toolkit& toolkit() const { return toolkit_.value(); }
+    LibCrosspromoIcon& lib_crosspromo_icon() { return lib_crosspromo_icon_.value(); }
 
 private:
     void start_app();
@@ -47,6 +50,8 @@ private:
     std::optional<BackKey> back_key_;
     std::optional<ParentalGate> parental_gate_;
     std::optional<Toolkit> toolkit_;
+    std::optional<LibCrosspromoV3> lib_crosspromo_v3_;
+    std::optional<LibCrosspromoIcon> lib_crosspromo_icon_;
 };
 
 }  // namespace fornelo

@@ -42,6 +42,9 @@ void MenuScene::enter() {
     add_toggles();
     add_version_text();
     hooks_.init_notifications();
+    if (settings_.showAds && !settings_.hide_crosspromo) {
+        more_games_.new_crosspromo_button(*this).touch_feedback_enabled = true;
+    }
     add<Image>("menu/crosspromotion_bg_2.png", Size{107, 37},
                Vec2{middle, from_bottom(bottom) - 50});
     add_logo();

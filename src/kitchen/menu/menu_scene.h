@@ -1,5 +1,6 @@
 #pragma once
 
+#include "crosspromo/lib_crosspromo_v3.h"
 #include "engine/scenes.h"
 #include "kitchen/menu/play_button.h"
 #include "toolkit/toolkit.h"
@@ -15,12 +16,13 @@ public:
         Callback init_notifications;
     };
 
-    MenuScene(Parent parent, const Toolkit& toolkit, Hooks hooks)
-        : Scene(parent), toolkit_(toolkit), hooks_(std::move(hooks)) {}
+    MenuScene(Parent parent, const Toolkit& toolkit, LibCrosspromoV3& more_games, Hooks hooks)
+        : Scene(parent), toolkit_(toolkit), more_games_(more_games), hooks_(std::move(hooks)) {}
 
     void will_enter() override { hooks_.load_gdpr_notice(); }
     void enter() override;
     void exit() override;
+    void did_exit() override { more_games_.destroy(); }
 
 private:
     void add_privacy_link();
@@ -36,6 +38,7 @@ private:
     double from_bottom(double y) const { return frame_.layout.calcYBottom_exact(y); }
 
     const Toolkit& toolkit_;
+    LibCrosspromoV3& more_games_;
     const Hooks hooks_;
     const Frame& frame_ = toolkit_.frame;
     const Settings& settings_ = frame_.mivora_settings;

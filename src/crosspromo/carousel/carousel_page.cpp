@@ -1,0 +1,50 @@
+#include "crosspromo/carousel/carousel_page.h"
+
+#include <utility>
+
+#include "crosspromo/effects.h"
+
+namespace fornelo {
+namespace {
+
+constexpr Size button_size{180, 56};
+constexpr double pulse_scale = 1.1;
+constexpr Millis pulse_time = 750;
+
+Vec2 button_position(const Layout& layout) {
+    constexpr double room_for_dots = 23;
+    constexpr Vec2 corner_margin{5, 5};
+    const Vec2 corner = Vec2{layout.visible.width(), layout.visible.height()} / 2;
+    const Vec2 reach = Vec2{button_size.width, button_size.height} * (pulse_scale / 2);
+    if (orientation_of(layout) == Orientation::portrait) {
+        return {0, corner.y - room_for_dots - reach.y};
+    }
+    return corner - corner_margin - reach;
+}
+
+}  // namespace
+
+CarouselPage::CarouselPage(Parent parent, const Layout& layout, const PromotedGame& game)
+    : Group(parent), waiting_creative_(game.creative) {
+    clip = layout.visible.size();
+    download_button_ =
+        &add<Image>("cross_icon/xp_download_now_red.png", button_size, button_position(layout));
+    animate_download_button(true);
+}
+
+void CarouselPage::load_creative() {
+    if (const auto image = std::exchange(waiting_creative_, std::nullopt)) {
+        add_picture(creative_, image->drawn_file(), image->size);
+    }
+}
+
+void CarouselPage::animate_download_button(bool on) {
+    bounce_download_.cancel();
+    if (on) {
+        bounce_download_ = download_button_->tween_steps(
+            {{.time = pulse_time, .scale = pulse_scale}, {.time = pulse_time, .scale = 1}},
+            Repeat::forever);
+    }
+}
+
+}  // namespace fornelo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "crosspromo/icon/icon_list.h"
+#include "frame/frame.h"
+#include "lib_ads/house_ads/download_chain.h"
+
+namespace fornelo {
+
+/// Keeps the icon's list and its pictures in the documents directory, and refreshes them daily.
+class IconData : private Owner {
+public:
+    /// `on_ready` is told that `games` can be shown; `no_bounce` when that is no news in this run.
+    IconData(const Frame& frame, Logger log, std::function<void(bool no_bounce)> on_ready);
+
+    /// Reads what is stored. Only the first call of a run may go on to the network.
+    void init();
+
+    /// Empty until all pictures of a list are there.
+    const std::vector<PromotedGame>& games() const { return list_.games; }
+
+private:
+    IconList stored_list() const;
+    bool check_images_downloaded(const IconList& list) const;
+    bool is_refresh_due() const;
+    void download_creatives_data(bool refresh);
+    void on_reply(const HttpReply& reply, bool refresh);
+    void download_images(const IconList& list);
+
+    const Frame& frame_;
+    const Logger log_;
+    const std::function<void(bool)> on_ready_;
+    IconList list_;
+    bool initialized_ = false;
+    DownloadChain downloads_{frame_.runtime};
+};
+
+}  // namespace fornelo

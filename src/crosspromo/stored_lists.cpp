@@ -1,0 +1,27 @@
+#include "crosspromo/stored_lists.h"
+
+#include <map>
+
+#include "engine/core/text.h"
+
+namespace fornelo {
+
+std::vector<Json> indexed_entries(const Json& list) {
+    std::map<double, Json> by_index;
+    for (const auto& [key, entry] : json::members(list)) {
+        if (const auto index = text::to_number(key)) {
+            by_index[*index] = entry;
+        }
+    }
+    std::vector<Json> entries = json::elements(list);
+    for (auto& [index, entry] : by_index) {
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+std::string text_member(const Json& object, std::string_view key) {
+    return json::as_string(json::member(object, key)).value_or("");
+}
+
+}  // namespace fornelo

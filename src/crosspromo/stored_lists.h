@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/io/json.h"
+#include "engine/ports/clock.h"
+
+/// What the icon's list and the more-games list share in reading their files.
+namespace fornelo {
+
+/// A stored list is asked for again when it is this old.
+constexpr Seconds list_refresh_interval = 86400;
+
+/// The entries of an array, or those of an object whose keys read as numbers, in their order.
+std::vector<Json> indexed_entries(const Json& list);
+
+/// The member if it is a text, else the empty text.
+std::string text_member(const Json& object, std::string_view key);
+
+}  // namespace fornelo
