@@ -42,12 +42,13 @@ void App::execute_main() {
     print_screen_figures();
     frame_.utils.analytics.init_firebase_analytics();
     services_.load_firebase_remote_config();
-    lib_ads_.emplace();
+    parental_gate_.emplace(frame_, engine_.stage);
+    advertising_.emplace(frame_, engine_.stage, *parental_gate_, services_);
     engine_.device.print(fmt::format("suffix:{}", frame_.layout.suffix));
     engine_.device.print(fmt::format("sizeMultiply:{}", frame_.layout.sizeMultiply));
     frame_.session.notifications = settings_.push_notifications;
     frame_.sounds.set_up();
-    lib_ui_.emplace(frame_, engine_.stage, *lib_ads_);
+    lib_ui_.emplace(frame_, engine_.stage, advertising_->lib_ads);
     back_key_.emplace(frame_, engine_.scenes, *lib_ui_);
     open_menu();
 }
@@ -72,8 +73,7 @@ void App::print_screen_figures() {
 }
 
 void App::open_menu() {
-    parental_gate_.emplace(frame_, engine_.stage);
-    toolkit_.emplace(Toolkit{frame_, *lib_ui_, *parental_gate_, *lib_ads_});
+    toolkit_.emplace(Toolkit{frame_, *lib_ui_, *parental_gate_, advertising_->lib_ads});
     lib_crosspromo_v3_.emplace(frame_, *parental_gate_);
     lib_crosspromo_icon_.emplace(frame_, *parental_gate_);
     const MenuScene::Hooks hooks{
@@ -83,8 +83,9 @@ void App::open_menu() {
     engine_.scenes.define(menu_scene, [this, hooks](Group& layer) -> Scene& {
         return layer.add<MenuScene>(*toolkit_, *lib_crosspromo_v3_, hooks);
     });
-    engine_.scenes.define(
-        game_scene, [this](Group& layer) -> Scene& { return layer.add<GameScene>(*toolkit_); });
+    engine_.scenes.define(game_scene, [this](Group& layer) -> Scene& {
+        return layer.add<GameScene>(*toolkit_, *lib_crosspromo_icon_);
+    });
     engine_.scenes.go_to(menu_scene, 0);
 }
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "app/advertising.h"
 #include "app/back_key.h"
-#include "app/no_ads.h"
 #include "app/services.h"
 #include "crosspromo/lib_crosspromo_icon.h"
 #include "crosspromo/lib_crosspromo_v3.h"
@@ -26,6 +26,7 @@ public:
 
     /// These throw until start-up has made them.
     const Toolkit& toolkit() const { return toolkit_.value(); }
+    Advertising& advertising() { return advertising_.value(); }
     LibCrosspromoIcon& lib_crosspromo_icon() { return lib_crosspromo_icon_.value(); }
 
 private:
@@ -45,10 +46,10 @@ private:
 
     // Each of these is made when start-up comes to it.
     std::optional<LibSystemUi> lib_system_ui_;
-    std::optional<NoAds> lib_ads_;
+    std::optional<ParentalGate> parental_gate_;
+    std::optional<Advertising> advertising_;
     std::optional<LibUi> lib_ui_;
     std::optional<BackKey> back_key_;
-    std::optional<ParentalGate> parental_gate_;
     std::optional<Toolkit> toolkit_;
     std::optional<LibCrosspromoV3> lib_crosspromo_v3_;
     std::optional<LibCrosspromoIcon> lib_crosspromo_icon_;

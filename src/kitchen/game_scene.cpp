@@ -5,9 +5,10 @@
 
 namespace fornelo {
 
-GameScene::GameScene(Parent parent, const Toolkit& toolkit)
+GameScene::GameScene(Parent parent, const Toolkit& toolkit, LibCrosspromoIcon& lib_crosspromo_icon)
     : Scene(parent),
       kitchen_(*this, toolkit.frame),
+      buttons_(kitchen_, lib_crosspromo_icon, button_actions()),
       exit_questions_(kitchen_, toolkit.lib_ui),
       mini_games_(kitchen_, toolkit, buttons_) {}
 

@@ -18,7 +18,7 @@ namespace fornelo {
 /// step to step.
 class GameScene : public Scene {
 public:
-    GameScene(Parent parent, const Toolkit& toolkit);
+    GameScene(Parent parent, const Toolkit& toolkit, LibCrosspromoIcon& lib_crosspromo_icon);
 
     void enter() override;
     void exit() override;
@@ -36,7 +36,7 @@ private:
     Table table_{kitchen_};
     Pizza pizza_{kitchen_};
     Bursts bursts_{kitchen_};
-    StepButtons buttons_{kitchen_, button_actions()};
+    StepButtons buttons_;
     Dragging dragging_{kitchen_, pizza_, bursts_};
     Chooser chooser_{kitchen_, pizza_, dragging_, buttons_};
     EatModule eat_module_{kitchen_, pizza_, bursts_};

@@ -9,10 +9,13 @@ namespace {
 constexpr double bottom_row = 445;
 constexpr double top_row = 90;
 constexpr Vec2 icon_distance{60, 0};
+constexpr double icon_scale = 1.35;
 
 }  // namespace
 
-StepButtons::StepButtons(const Kitchen& kitchen, const Actions& actions) : kitchen_(kitchen) {
+StepButtons::StepButtons(const Kitchen& kitchen, LibCrosspromoIcon& lib_crosspromo_icon,
+                         const Actions& actions)
+    : kitchen_(kitchen) {
     const Layout& layout = kitchen.layout;
     const double left = layout.visible.left + button_margin;
     const double right = layout.visible.right - button_margin;
@@ -34,6 +37,9 @@ StepButtons::StepButtons(const Kitchen& kitchen, const Actions& actions) : kitch
     }
     add_button(table_buttons_, "button_home", {55, 50}, finish_position_, actions.finish);
 
+    if (!kitchen.frame.mivora_settings.show_crosspromo_icon.is_false()) {
+        lib_crosspromo_icon.new_crosspromo_button(crosspromo_place_, icon_scale);
+    }
     update_buttons(Step::dough);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "crosspromo/lib_crosspromo_icon.h"
 #include "kitchen/game/kitchen.h"
 
 namespace fornelo {
@@ -15,7 +16,8 @@ public:
         Callback finish;
     };
 
-    StepButtons(const Kitchen& kitchen, const Actions& actions);
+    StepButtons(const Kitchen& kitchen, LibCrosspromoIcon& lib_crosspromo_icon,
+                const Actions& actions);
 
     /// Shows the buttons of that step and the cross-promotion icon.
     void update_buttons(Step step);

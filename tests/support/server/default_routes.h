@@ -11,6 +11,7 @@ void add_default_routes(StandInServer& server);
 void add_web_site_routes(StandInServer& server);
 void add_game_picture_routes(StandInServer& server);
 void add_crosspromo_routes(StandInServer& server);
+void add_ad_routes(StandInServer& server);
 void add_house_ad_routes(StandInServer& server);
 void add_services_routes(StandInServer& server);
 

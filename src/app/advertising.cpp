@@ -1,0 +1,20 @@
+#include "app/advertising.h"
+
+#include "lib_ads/house_ads/lib_ads_mivora.h"
+
+namespace fornelo {
+
+Advertising::Advertising(Frame& frame, Group& stage, ParentalGate& parental_gate,
+                         Services& services)
+    : lib_ads_utils(frame),
+      simulated_ads(frame, lib_ads_utils, stage, adapters),
+      display(frame, stage),
+      lib_ads(frame, lib_ads_utils, services.lib_cmp(), display,
+              [this, simulated = is_simulated_mode(frame.mivora_settings)](const std::string& key) {
+                  return simulated ? simulated_ads.get_lib_ads_simulated_plugin(key)
+                                   : adapters.get(key);
+              }) {
+    supply_house_ads(adapters, frame, lib_ads_utils, stage, parental_gate);
+}
+
+}  // namespace fornelo
