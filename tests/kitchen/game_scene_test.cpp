@@ -115,6 +115,12 @@ TEST(Kitchen, TwoThousandToppingsBakeOnTheSameTimeline) {
 TEST(Kitchen, LeavingAtAnyStepAndTenPizzasInARowLeaveNothingBehind) {
     TestApp game;
     const Stats before = stats_at_rest(game);
+
+    // The first visit asks for the promotion icon's list, which goes on after the scene has ended.
+    enter_kitchen(game);
+    leave(game);
+    EXPECT_EQ(stats_at_rest(game), before);
+
     for (int taps_on_next : {0, 1, 2, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}) {
         enter_kitchen(game);
         next(game, std::min(taps_on_next, 3));
