@@ -97,7 +97,7 @@ TEST(AdStartup, StartsAgainAfterALongSuspensionAndDownloadsWhenDue) {
     for (const auto& [away, restarts, downloads] : cases) {
         SCOPED_TRACE(away);
         AdsRig rig;
-        rig.launch(record({hook("a1"), banner("a2")}, {{"uh", "2"}}));
+        rig.launch(record({hook("a1", {{"v", "7&x"}}), banner("a2")}, {{"uh", "2"}}));
         rig.wait(8000);
         rig.take(init);
         rig.take(load_banner);
@@ -105,6 +105,8 @@ TEST(AdStartup, StartsAgainAfterALongSuspensionAndDownloadsWhenDue) {
         rig.stay_away(away);
         EXPECT_EQ(rig.lib_ads.interstitials.is_interstitial_available(), !restarts);
         EXPECT_EQ(rig.serve(Json("nonsense")), downloads);
+        EXPECT_EQ(rig.http.requests.back().url.find("&version=7%26x&") != std::string::npos,
+                  downloads);
         rig.wait(8000);
         for (const Operation operation : {destroy_banner, init, load_banner}) {
             EXPECT_EQ(rig.take(operation).size(), restarts ? 1 : 0);

@@ -60,6 +60,21 @@ TEST(Interstitials, KeepToThePacing) {
     }
 }
 
+TEST(Interstitials, OpenOverTheLoadingScreenAndTheMinimumTimeCountsFromTheClose) {
+    AdsRig rig(Json{{"show_ad_loading_screen", true}});
+    rig.start({hook("a", {{"s", 1}})});
+    EXPECT_FALSE(rig.display.loading_screen);
+    EXPECT_TRUE(rig.lib_ads.show_interstitial("exit"));
+    EXPECT_TRUE(rig.display.loading_screen);
+
+    rig.wait(30'000);
+    rig.events.dispatch(InterstitialEvent{{.action = AdAction::closed}});
+    rig.wait(59'000);
+    EXPECT_FALSE(rig.lib_ads.show_interstitial("exit"));
+    rig.wait(1000);
+    EXPECT_TRUE(rig.lib_ads.show_interstitial("exit"));
+}
+
 TEST(Interstitials, AnOverrideUnitIsLoadedAndShownApartFromTheWaterfall) {
     const Json units{{"exit", {{"p", "ironsource"}, {"sid", "special"}}}};
     AdsRig rig(Json{{"interstitial_params", {{"ad_unit_ids", units}}}});

@@ -19,6 +19,7 @@ TEST(InterstitialWalk, ShowsHooksInTheirTurn) {
         bool counted = true;
     } cases[] = {
         {"caps", {hook("a", twice), hook("b")}, {"a", "a", "b", "a"}},
+        {"a cap from par", {hook("a", {{"par", twice.dump()}}), hook("b")}, {"a", "a", "b"}},
         {"a group", {hook("a1", group), hook("b"), hook("a2", group)}, {"a1", "b", "a1", "b"}},
         {"no fill", {hook("a"), hook("b")}, {"b", "b"}, {"a"}},
         {"house ad first", {hook("house"), hook("a")}, {"house", "a", "house", "a"}},
@@ -32,6 +33,11 @@ TEST(InterstitialWalk, ShowsHooksInTheirTurn) {
         {"backfill", {hook("a"), hook("house")}, {"house", "house"}, {"a"}},
         {"fpe while counting", {hook("a1"), hook("a2", fpe), hook("b")}, {"a1", "a2", "b"}},
         {"fpe", {hook("a1"), hook("a2", fpe), hook("b")}, {"a1", "b", "a2"}, {}, false},
+        {"fpe below the cap",
+         {hook("a", {{"cap", 3}, {"fpe", 1}}), hook("b")},
+         {"a", "b", "a", "a"},
+         {},
+         false},
         {"fpe comes last", {hook("a1"), hook("a2", fpe), hook("b")}, {"a1", "a2"}, {"b"}, false},
     };
     for (const auto& one : cases) {

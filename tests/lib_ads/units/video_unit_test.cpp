@@ -16,8 +16,8 @@ void watch(AdsRig& rig) {
     rig.wait(500);
 }
 
-TEST(RewardedVideos, WalkPastNoFillAndTheLastProvider) {
-    AdsRig rig;
+TEST(RewardedVideos, WalkPastNoFillAndTheLastProviderEvenWithAdsOff) {
+    AdsRig rig(Json{{"showAds", false}, {"force_show_rewarded", true}});
     rig.sold_out = {"b1"};
     rig.start({video("b1"), video("a1"), video("a2", {{"fpe", 1}}), video("b2")});
     for (int count = 0; count < 4; ++count) {
