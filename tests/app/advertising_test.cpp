@@ -25,8 +25,6 @@ struct SimulatedAdvertising : testing::Test {
         config.update(changes);
         game.emplace(TestOptions{.debug = true, .config = config, .screen = {360, 640}});
         game->start();
-        // The served first-open delays are over.
-        game->frame.session.first_run = 0;
         EXPECT_TRUE(game->wait_until(
             [&] { return lib_ads().interstitials.is_interstitial_available(); }, 60'000));
         return *game;
@@ -76,6 +74,20 @@ TEST_F(SimulatedAdvertising, TheSlicersPopupWaitsForTheInterstitial) {
     game.tap(ok_button);
     game.wait(1000);
     EXPECT_TRUE(game.shows("button_pizza-slicer_11.png") && !game.shows("game_cup.png"));
+}
+
+TEST_F(SimulatedAdvertising, NineInterstitialLoadsOfTenFill) {
+    TestApp& game = launch();
+    const EventLog<InterstitialEvent> answers(game.engine.events);
+    auto* adapter = game.app.advertising().simulated_ads.get_lib_ads_simulated_plugin("admob");
+    for (int count = 0; count < 1000; ++count) {
+        adapter->load_interstitial({});
+    }
+    game.wait(1900);
+    EXPECT_TRUE(answers.empty());
+    game.wait(200);
+    EXPECT_EQ(answers.size(), 1000);
+    EXPECT_NEAR(std::ranges::count_if(answers, &InterstitialEvent::success), 900, 40);
 }
 
 TEST_F(SimulatedAdvertising, HouseAdsKeepTheirRealAdapter) {
