@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/services.h"
+#include "lib_ads/adapters/lib_mivora_win.h"
 #include "lib_ads/simulated/simulated_ads.h"
 #include "lib_ads/stage_ad_display.h"
 
@@ -11,6 +12,7 @@ struct Advertising {
     Advertising(Frame& frame, Group& stage, ParentalGate& parental_gate, Services& services);
 
     LibAdsUtils lib_ads_utils;
+    LibMivoraWin lib_mivora_win;
     AdapterRegistry adapters;
     SimulatedAds simulated_ads;
     StageAdDisplay display;

@@ -1,6 +1,7 @@
 #include "host/hosted_engine.h"
 
 #include "host/alert_view.h"
+#include "native/stand_in/ad_card.h"
 
 namespace fornelo {
 
@@ -16,6 +17,7 @@ HostedEngine::HostedEngine(const LaunchOptions& options, const HostPorts& ports,
     std::error_code ignored;
     std::filesystem::create_directories(options.data, ignored);
     engine.root.add<AlertView>();
+    show_ad_cards(engine.stage, stand_ins.ad_plugins.cover);
 }
 
 }  // namespace fornelo

@@ -42,9 +42,6 @@ void GameScene::exit() {
 }
 
 bool GameScene::onBackButtonPressed() {
-    // Otherwise a button that is being held would act later, under whatever the key opens.
-    engine().touches.cancel();
-
     if (Popup* popup = exit_questions_.popup()) {
         popup->onBackButtonPressed();
     } else if (chooser_.is_items_menu_open()) {
@@ -56,6 +53,9 @@ bool GameScene::onBackButtonPressed() {
     } else if (buttons_.shows_finish_button()) {
         exit_questions_.ask_finished();
     }
+    // A button that is being held must not act later, under whatever the key has opened. This comes
+    // last, since a popup takes a cancelled touch on its button for a press.
+    engine().touches.cancel();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 namespace fornelo {
 
+class AdPlugins;
 class AdQuality;
 class AndroidNotifications;
 class Firebase;
@@ -28,6 +29,7 @@ struct Extensions {
     Permissions* permissions = nullptr;
     NativeUtils* native_utils = nullptr;
     AdQuality* ad_quality = nullptr;
+    AdPlugins* ad_plugins = nullptr;
 };
 
 }  // namespace fornelo

@@ -21,8 +21,11 @@ constexpr int details_button = 2;
 }  // namespace
 
 std::optional<double> EuPolicy::load_eu_privacy() const {
+    if (!frame_.runtime.files.exists(state_file)) {
+        return 1;
+    }
     const Json state = load_save::Load(frame_.runtime, state_file);
-    return state.is_null() ? 1 : json::as_number(json::member(state, "is_first_run"));
+    return json::as_number(json::member(state, "is_first_run"));
 }
 
 void EuPolicy::show() {

@@ -19,6 +19,7 @@ LibFirebase::LibFirebase(const Frame& frame) : frame_(frame) {
         bridge_ = frame.extensions.firebase;
         bridge_->SetDebugMode(frame.mivora_settings.debug);
     }
+    log_("init");
 }
 
 void LibFirebase::init_remote_config(const Json& options) {

@@ -175,7 +175,9 @@ TEST(Kitchen, TheItemsMenuTurnsPagesAndTheBackKeyUndoesOneThingAtATime) {
     game.back();
     game.up(next_button);
     EXPECT_TRUE(game.shows("title_quit.png"));
+    game.down(game.find("button_ok.png").centre());
     game.back();
+    game.wait(1000);
     EXPECT_TRUE(game.shows("navigator_3.png") && !game.shows("title_quit.png"));
 }
 

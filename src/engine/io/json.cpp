@@ -87,6 +87,11 @@ std::optional<double> to_number(const Json& value) {
     return value.is_string() ? text::to_number(value.get<std::string>()) : as_number(value);
 }
 
+Json tidy_number(double number) {
+    const auto whole = clamp_cast<int>(number);
+    return whole == number ? Json(whole) : Json(number);
+}
+
 std::string to_text(const Json& value) {
     return to_optional_text(value).value_or("");
 }

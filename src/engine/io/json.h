@@ -55,6 +55,9 @@ std::string to_text(const Json& value);
 /// `to_text`, but nothing for null.
 std::optional<std::string> to_optional_text(const Json& value);
 
+/// For writing: a whole number without a fraction, so 320 and not 320.0.
+Json tidy_number(double number);
+
 /// For writing: the value, or null.
 template <class T>
 Json or_null(const std::optional<T>& value) {

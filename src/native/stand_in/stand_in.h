@@ -29,7 +29,10 @@ protected:
     void report(std::string call, const Args&... args) const {
         Json list = Json::array();
         (list.push_back(Json(args)), ...);
-        calls_.emit({extension_, std::move(call), std::move(list)});
+        report_list(std::move(call), std::move(list));
+    }
+    void report_list(std::string call, Json args) const {
+        calls_.emit({extension_, std::move(call), std::move(args)});
     }
 
     /// Runs `answer` after the delay, unless the caller or this stand-in has ended by then.

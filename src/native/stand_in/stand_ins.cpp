@@ -15,6 +15,7 @@ Extensions StandIns::extensions() {
     present.mail = &mail;
     present.native_utils = &native_utils;
     present.ad_quality = &ad_quality;
+    present.ad_plugins = &ad_plugins;
     if (device.is_android()) {
         present.installed_apps = &installed_apps;
         present.permissions = &permissions;

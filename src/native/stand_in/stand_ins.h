@@ -1,6 +1,7 @@
 #pragma once
 
 #include "native/extensions.h"
+#include "native/stand_in/ad_plugin_stand_in.h"
 #include "native/stand_in/ad_quality_stand_in.h"
 #include "native/stand_in/consent_stand_ins.h"
 #include "native/stand_in/firebase_stand_in.h"
@@ -37,6 +38,7 @@ public:
     PermissionsStandIn permissions{runtime_, called};
     NativeUtilsStandIn native_utils{runtime_, called};
     AdQualityStandIn ad_quality{runtime_, called};
+    AdPluginStandIns ad_plugins{runtime_, called};
 };
 
 }  // namespace fornelo
