@@ -91,17 +91,13 @@ TEST_F(PromotionInTheKitchen, TheCarouselTakesTheBackKeyAndTheNextVisitGoesOnWit
     const std::string last = icon().value().name;
     leave(*game);
     EXPECT_FALSE(icon());
-    game->wait(1000);
-    if (house_ad_shows()) {
-        game->back();
-    }
     enter_kitchen(*game);
     EXPECT_NE(icon().value().name, last);
     EXPECT_THAT(requests("/mivora_igxp.php"), SizeIs(1));
 }
 
 TEST_F(PromotionInTheKitchen, AHouseAdTakesItsTurnBetweenTheNetworksAds) {
-    launch({{"show_crosspromo_icon", false}}, {.device = android_device(33)});
+    launch({{"parental_gate", true}}, {.device = android_device(33)});
     std::vector<std::string> providers;
     game->engine.events.listen<InterstitialEvent>(*game, [&](const InterstitialEvent& event) {
         if (event.action == AdAction::displayed) {
