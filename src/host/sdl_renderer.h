@@ -38,6 +38,7 @@ public:
 
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* sdl() const { return renderer_.get(); }
+    SDL_Texture* find(TextureId texture) const;
 
 private:
     struct Video {
@@ -45,7 +46,6 @@ private:
         ~Video();
     };
 
-    SDL_Texture* find(TextureId texture) const;
     void draw_batch(const DrawList& list, const Batch& batch);
 
     Video video_;
