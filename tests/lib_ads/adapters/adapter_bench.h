@@ -15,7 +15,7 @@ struct BenchOptions {
     bool debug = true;
     std::optional<DeviceInfo> device;  ///< By default the target's own.
     bool on_stand_ins = false;         ///< In place of the bench's own plugin, which never reports.
-    bool as_windows_host = false;  ///< The plugin also takes the place of the Windows shim.
+    bool as_windows_host = false;      ///< The plugin also takes the place of the Windows shim.
     PixelSize screen{320, 480};
     Insets insets;
 };

@@ -20,9 +20,9 @@ struct NetworkFacts {
     std::string on_load = "SetDebugMode(true)";
 
     std::string init;
-    std::string init_needs;       ///< The initials of the ids without which the SDK is not started.
-    bool waits_for_ids = false;   ///< An `init` without them does not count.
-    bool logs_bare_init = true;   ///< It logs "init" even without them.
+    std::string init_needs;      ///< The initials of the ids without which the SDK is not started.
+    bool waits_for_ids = false;  ///< An `init` without them does not count.
+    bool logs_bare_init = true;  ///< It logs "init" even without them.
 
     /// It has no other operations. A readiness without a trace is remembered from the events.
     std::map<std::string, OperationFacts> operations;

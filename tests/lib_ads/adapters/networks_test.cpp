@@ -33,8 +33,14 @@ struct Step {
     }
 };
 
-#define ORDER(name, action) Step{#name, Op::name, action, &NetworkAdapter::name}
-#define QUERY(name) Step{#name, Op::name, "", nullptr, &NetworkAdapter::name}
+#define ORDER(name, action)                            \
+    Step {                                             \
+#name, Op::name, action, &NetworkAdapter::name \
+    }
+#define QUERY(name)                                         \
+    Step {                                                  \
+#name, Op::name, "", nullptr, &NetworkAdapter::name \
+    }
 const Step steps[] = {
     ORDER(load_interstitial, "interstitial_load"),
     QUERY(is_interstitial_ready),
@@ -62,11 +68,14 @@ struct Meaning {
 
 const Meaning meanings[] = {
     {"interstitial", "loaded", "interstitial_loaded", "<interstitial_event preload true>"},
-    {"interstitial", "noads failed", "interstitial_noads", "<interstitial_event preload false why>"},
-    {"interstitial", "opened displayed", "interstitial_displayed", "<interstitial_event displayed>"},
+    {"interstitial", "noads failed", "interstitial_noads",
+     "<interstitial_event preload false why>"},
+    {"interstitial", "opened displayed", "interstitial_displayed",
+     "<interstitial_event displayed>"},
     {"interstitial", "closed finished show_interstitial_closed", "interstitial_closed",
      "<interstitial_event closed>"},
-    {"interstitial", "show_interstitial_error", "interstitial_error", "<interstitial_event closed>"},
+    {"interstitial", "show_interstitial_error", "interstitial_error",
+     "<interstitial_event closed>"},
     {"interstitial", "clicked show_interstitial_clicked", "interstitial_clicked"},
     {"rewardedVideo", "loaded", "rewarded_loaded", "<video_event preload true>"},
     {"rewardedVideo", "noads failed", "rewarded_noads", "<video_event preload false>"},
@@ -75,7 +84,8 @@ const Meaning meanings[] = {
     {"rewardedVideo", "show_video_finished reward playbackEnded", "rewarded_finished",
      "<video_event playback_ended true>"},
     {"rewardedVideo", "show_video_error", "rewarded_error", "<video_event playback_ended false>"},
-    {"rewardedVideo", "show_video_aborted", "rewarded_aborted", "<video_event playback_ended false>"},
+    {"rewardedVideo", "show_video_aborted", "rewarded_aborted",
+     "<video_event playback_ended false>"},
     {"rewardedVideo", "show_video_cancelled", "rewarded_cancelled",
      "<video_event playback_ended false>"},
     {"rewardedVideo", "closed", "rewarded_closed", "<video_event closed>"},

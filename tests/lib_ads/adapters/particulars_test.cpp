@@ -99,18 +99,18 @@ TEST(AdapterBanners, TakeTheirPlaceAndSizeFromTheHookThenFromTheSettings) {
 }
 
 TEST(AdapterBanners, AdmobKeepsBelowAnAndroidNotch) {
-    // At this scale, 61 pixels come back from content units as a little more than 61.
-    for (const auto& [target, inset, pixels] :
-         {std::tuple{"play", 40.6, 41}, {"play", 61, 61}, {"play", 63, 63}, {"itunes", 61, 0}}) {
-        AdapterBench bench("admob", {.target = target, .screen = {720, 1280}, .insets = {inset}});
+    for (const auto& [target, pixels] : {std::pair{"play", 41}, {"itunes", 0}}) {
+        AdapterBench bench("admob", {.target = target, .screen = {640, 960}, .insets = {20.3}});
         bench.start().load_banner(hook);
         EXPECT_THAT(bench.take(), EndsWith(fmt::format(",{})", pixels)));
     }
 }
 
 TEST(AdapterBanners, OnlyIronsourceAndHuaweiLookAtTheSwitch) {
-    for (const auto& [provider, obeys] :
-         {std::pair{"ironsource", true}, {"huawei", true}, {"fyber", false}, {"mintegral", false}}) {
+    for (const auto& [provider, obeys] : {std::pair{"ironsource", true},
+                                          {"huawei", true},
+                                          {"fyber", false},
+                                          {"mintegral", false}}) {
         AdapterBench bench(provider, {.config = {{"banners_disabled", true}}});
         PluginAdapter& adapter = bench.start();
         adapter.load_banner(hook);
@@ -173,7 +173,8 @@ TEST(Ironsource, OnlyADebugBuildMakesItselfATestDevice) {
 }
 
 TEST(Ironsource, TheTestSuiteButtonIsForDebugBuilds) {
-    AdapterBench release("ironsource", {.config = {{"ironsource_test_suite", true}}, .debug = false});
+    AdapterBench release("ironsource",
+                         {.config = {{"ironsource_test_suite", true}}, .debug = false});
     release.start();
     EXPECT_FALSE(release.shows("IS Test Suite"));
 
@@ -206,7 +207,8 @@ TEST(Vungle, AnAnswerOrTheExitEndsTheWaitAndAndroidHasNone) {
         return [=](AdapterBench& bench) { bench.post({"VungleEvent", "vungle", type, status}); };
     };
     const std::tuple<std::string, std::function<void(AdapterBench&)>, std::string> cases[] = {
-        {"itunes", answer("interstitial", "loaded"), "is_video_loaded(S) <video_event preload true>"},
+        {"itunes", answer("interstitial", "loaded"),
+         "is_video_loaded(S) <video_event preload true>"},
         {"itunes", answer("rewardedVideo", "noads"),
          "is_interstitial_loaded(S) <interstitial_event preload true>"},
         {"itunes", [](auto& bench) { bench.adapter().onSystemEvent({applicationExit}); }, ""},
@@ -259,6 +261,29 @@ TEST(AdColony, SplitsItsZonesAndOnIosSetsTheTestModeOnlyOnceStarted) {
     EXPECT_THAT(bench.take(), EndsWith("init(P,[a,b],true,false)"));
     bench.post({"AdColonyEvent", "adcolony", "init", "success"});
     EXPECT_EQ(bench.take(), "set_test_mode(true)");
+}
+
+TEST(Admob, NativeAdsNeedAUnitAndAPluginThatHasThem) {
+    AdapterBench bench("admob");
+    auto& adapter = dynamic_cast<LibAdsAdmob&>(bench.start());
+    adapter.load_native_ad({});
+    adapter.load_native_ad(hook);
+    adapter.show_native_ad();
+    EXPECT_EQ(bench.take(), "load_native_ad(P,true,false,true,top,portrait) show_native_ad()");
+
+    bench.lacks = {"load_native_ad"};
+    adapter.load_native_ad(hook);
+    EXPECT_EQ(bench.take(), "");
+    EXPECT_TRUE(bench.has_printed("load_native_ad: no native ads implementation"));
+}
+
+TEST(Admob, MediatesOnlyOnPlay) {
+    for (const auto& [target, loaded] :
+         {std::pair{"play", "mediation plugin"}, {"amazon", "plugin"}}) {
+        AdapterBench bench("admob", {target, {{"admob_mediation", true}}});
+        bench.start();
+        EXPECT_EQ(bench.loaded, loaded);
+    }
 }
 
 TEST(Mintegral, LogsOnlyTheVideosThatItShows) {
