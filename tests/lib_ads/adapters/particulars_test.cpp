@@ -286,6 +286,15 @@ TEST(Admob, MediatesOnlyOnPlay) {
     }
 }
 
+TEST(InMobi, TakesTheConsentAsItStandsAtItsStart) {
+    AdapterBench bench("inmobi");
+    PluginAdapter& adapter = bench.adapter();
+    bench.utils.gdpr_consent = false;
+    bench.utils.gdpr_request = true;
+    adapter.init({});
+    EXPECT_THAT(bench.take(), EndsWith("init(ACCOUNT,false,1,true)"));
+}
+
 TEST(Mintegral, LogsOnlyTheVideosThatItShows) {
     AdapterBench bench("mintegral");
     bench.ready = false;
