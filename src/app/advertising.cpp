@@ -16,12 +16,14 @@ Advertising::Advertising(Frame& frame, Group& stage, ParentalGate& parental_gate
                   return simulated ? simulated_ads.get_lib_ads_simulated_plugin(key)
                                    : adapters.get(key);
               }) {
-    supply_networks(adapters, {.frame = frame, .utils = lib_ads_utils, .lib_cmp = services.lib_cmp(), .lib_singular = [&services]() -> auto& { return services.lib_singular();
-}
-, .stage = stage, .lib_mivora_win = lib_mivora_win
-}  // namespace fornelo
-);
-supply_house_ads(adapters, frame, lib_ads_utils, stage, parental_gate);
+    const auto lib_singular = [&services]() -> LibSingular& { return services.lib_singular(); };
+    supply_networks(adapters, {.frame = frame,
+                               .utils = lib_ads_utils,
+                               .lib_cmp = services.lib_cmp(),
+                               .lib_singular = lib_singular,
+                               .stage = stage,
+                               .lib_mivora_win = lib_mivora_win});
+    supply_house_ads(adapters, frame, lib_ads_utils, stage, parental_gate);
 }
 
 }  // namespace fornelo

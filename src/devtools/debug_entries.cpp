@@ -41,9 +41,8 @@ std::vector<DebugEntry> debug_entries(const Toolkit& toolkit, Group& stage,
         new_row,
     };
     if (settings.targetPlatform == "itunes") {
-        entries.insert(entries.end(), {new_row, new_row, {"request_idfa", "Request IDFA", [&] {
-                                                              request_idfa(toolkit.frame);
-                                                          }}});
+        const DebugEntry idfa{"request_idfa", "Request IDFA", [&] { request_idfa(toolkit.frame); }};
+        entries.insert(entries.end(), {new_row, new_row, idfa});
     }
     return entries;
 }

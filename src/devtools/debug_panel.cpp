@@ -128,8 +128,11 @@ void DebugPanel::drag(DisplayObject& handle, const TouchEvent& touch) {
         x = clamp(touch.position.x - grip_offset_, open_x_, closed_x_);
     } else if (handle.has_focus()) {
         const double leftwards = touch.start.x - touch.position.x;
-        const bool is_tap = std::abs(leftwards) <= longest_tap;
-        show(std::abs(leftwards) >= shortest_drag ? leftwards > 0 : shown_ != is_tap);
+        if (std::abs(leftwards) >= shortest_drag) {
+            show(leftwards > 0);
+        } else {
+            show(std::abs(leftwards) <= longest_tap ? !shown_ : shown_);
+        }
     }
 }
 

@@ -3,56 +3,14 @@
 #include <array>
 #include <initializer_list>
 
+#include "kitchen/item_records.h"
+
 namespace fornelo {
 namespace {
 
+using namespace item_records;
+
 using Items = std::vector<ItemRecord>;
-using Files = std::vector<std::string>;
-using std::to_string;
-
-constexpr int dough_step = 1;
-constexpr int layer_step = 2;
-constexpr int topping_step = 3;
-constexpr int decoration_step = 5;
-
-constexpr int navigator_icon_size = 60;
-constexpr int menu_icon_size = 120;
-constexpr double pizza_x = 160;
-
-struct Extent {
-    int width = 0;
-    int height = 0;
-};
-
-struct Plate {
-    int number;
-    int diameter;
-    double y;
-};
-
-struct Dough {
-    int number;
-    Extent size;
-    double y;
-    Extent shadow;
-    Plate plate;
-};
-
-/// A dragged child. Number 3 of "herbs" is the record "herbs3", with the icon "herbs_3_menu.png"
-/// and the images "herbs_3-1.png", "herbs_3-2.png" and so on (a single one: "herbs_3.png").
-struct Piece {
-    int number;
-    Extent size;
-    Files sounds;
-    /// The number of bake phases; by default raw and baked.
-    int phases = 2;
-    /// If not 0, the piece isn't baked but shows one of this many images.
-    int variants = 0;
-    std::optional<Extent> front;
-    std::optional<double> scale;
-    std::optional<double> min_scale;
-    std::optional<std::string> moving_sound;
-};
 
 constexpr std::array doughs{
     Dough{1, {287, 285}, 290, {313, 312}, {1, 330, 290}},  // round
@@ -63,99 +21,6 @@ constexpr std::array doughs{
 
 /// Tomato, cream, pesto and chocolate.
 constexpr int sauce_flavours = 4;
-
-Files numbered_images(const std::string& stem, int count) {
-    Files files;
-    for (int number = 1; number <= count; ++number) {
-        files.push_back(stem + to_string(number) + ".png");
-    }
-    return files;
-}
-
-ItemRecord dough_record(const Dough& dough) {
-    constexpr int phases = 3;
-    const std::string number = to_string(dough.number);
-    return {.index = dough.number,
-            .name = "dough" + number,
-            .step = dough_step,
-            .image_file_name = "navigator_0-" + number + ".png",
-            .image_width = navigator_icon_size,
-            .image_height = navigator_icon_size,
-            .out_image = numbered_images("dough_" + number, phases),
-            .out_image_width = dough.size.width,
-            .out_image_height = dough.size.height,
-            .is_out_image_fixed = true,
-            .out_image_x = pizza_x,
-            .out_image_y = dough.y,
-            .plate_image = "scene_plate-" + to_string(dough.plate.number) + ".png",
-            .plate_image_width = dough.plate.diameter,
-            .plate_image_height = dough.plate.diameter,
-            .plate_out_image_x = pizza_x,
-            .plate_out_image_y = dough.plate.y,
-            .random_image = false,
-            .shadow = "dough_" + number + "_shadow.png",
-            .shadow_image_width = dough.shadow.width,
-            .shadow_image_height = dough.shadow.height,
-            .mask = "dough_" + number + "_mask.png",
-            .mask_image_width = dough.size.width,
-            .mask_image_height = dough.size.height};
-}
-
-ItemRecord category(const std::string& name, int step, int icon) {
-    return {.name = name,
-            .step = step,
-            .image_file_name = "navigator_" + to_string(icon) + ".png",
-            .image_width = navigator_icon_size,
-            .image_height = navigator_icon_size,
-            .selectable = false,
-            .random_image = false,
-            .random_rotate = true};
-}
-
-/// A sauce is cut to fit one dough, so each flavour has a record for each dough.
-ItemRecord sauce_record(int flavour, const Dough& dough) {
-    const std::string variant = to_string(flavour) + "-" + to_string(dough.number);
-    return {.index = 1 + (flavour - 1) * static_cast<int>(doughs.size()) + dough.number,
-            .name = "sauce" + variant,
-            .step = layer_step,
-            .type = "dough" + to_string(dough.number),
-            .parent = "sauce",
-            .image_file_name = "sauce_" + to_string(flavour) + "_menu.png",
-            .image_width = menu_icon_size,
-            .image_height = menu_icon_size,
-            .out_image = {"sauce_" + variant + ".png"},
-            .out_image_width = dough.size.width,
-            .out_image_height = dough.size.height,
-            .is_out_image_fixed = true,
-            .out_image_x = pizza_x,
-            .out_image_y = dough.y,
-            .random_image = false};
-}
-
-ItemRecord piece_record(const ItemRecord& parent, const Piece& piece) {
-    const std::string stem = parent.name + "_" + to_string(piece.number);
-    const int images = piece.variants > 0 ? piece.variants : piece.phases;
-    const Extent front = piece.front.value_or(Extent{});
-    return {.index = 1 + piece.number,
-            .name = parent.name + to_string(piece.number),
-            .step = parent.step,
-            .parent = parent.name,
-            .image_file_name = stem + "_menu.png",
-            .image_width = menu_icon_size,
-            .image_height = menu_icon_size,
-            .out_image = images > 1 ? numbered_images(stem + "-", images) : Files{stem + ".png"},
-            .out_image_width = piece.size.width,
-            .out_image_height = piece.size.height,
-            .out_image_front = piece.front ? numbered_images(stem + "_front-", images) : Files{},
-            .out_image_front_width = front.width,
-            .out_image_front_height = front.height,
-            .random_image = piece.variants > 0,
-            .fx_sound = piece.sounds,
-            .fx_sound_moving = piece.moving_sound,
-            .random_rotate = true,
-            .scale = piece.scale,
-            .min_random_scale = piece.min_scale};
-}
 
 void add(Items& items, const ItemRecord& parent, std::initializer_list<Piece> pieces) {
     items.push_back(parent);
@@ -169,9 +34,10 @@ void add_doughs_and_sauces(Items& items) {
         items.push_back(dough_record(dough));
     }
     items.push_back(category("sauce", layer_step, 1));
+    int index = items.back().index;
     for (int flavour = 1; flavour <= sauce_flavours; ++flavour) {
         for (const Dough& dough : doughs) {
-            items.push_back(sauce_record(flavour, dough));
+            items.push_back(sauce_record(++index, flavour, dough));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "devtools/fps.h"
+#include "kitchen/scene_names.h"
 #include "support/test_app.h"
 
 namespace fornelo {
@@ -31,6 +32,26 @@ TEST(DebugPanel, OpensOnATapOrALongDragAndOtherwiseSpringsBack) {
         game.wait(500);
         EXPECT_NEAR(game.find(handle).centre().x, opens ? 40.5 : 310.5, 0.01) << distance;
     }
+}
+
+TEST(DebugPanel, KeepsTouchesFromTheSceneBelowAndStaysAboveTheNextScene) {
+    TestApp game({.debug = true});
+    game.start();
+    const auto tap = [&](std::string_view name) {
+        game.tap(name);
+        game.wait(2000);
+    };
+    tap(handle);
+    EXPECT_FALSE(game.shows("Request IDFA"));
+    tap("menu/button_start.png");
+    EXPECT_EQ(game.scene(), menu_scene);
+
+    tap(handle);
+    tap("menu/button_start.png");
+    EXPECT_EQ(game.scene(), game_scene);
+    tap(handle);
+    tap("Win popup");
+    EXPECT_TRUE(game.shows("game_cup.png"));
 }
 
 TEST(DebugPanel, ItsButtonsWork) {
@@ -68,6 +89,14 @@ TEST(Console, KeepsTheNewestLineAtTheBottomAndDropsWhatRisesOutOfItsArea) {
     EXPECT_FALSE(game.shows("> before") || game.shows("> one"));
     EXPECT_TRUE(game.shows("> two") && game.has_printed("): one"));
     EXPECT_NEAR(game.find("> three").box.bottom, game.frame.layout.visible.bottom, 1e-6);
+
+    console.start({});
+    EXPECT_FALSE(game.shows("> three"));
+    console.print("again");
+    console.stop();
+    console.print("after");
+    EXPECT_TRUE(game.has_printed("): again"));
+    EXPECT_FALSE(game.shows("> again") || game.has_printed("): after"));
 }
 
 TEST(PerformanceOutput, RemembersTheWorstOfThirtyFramesAndSurvivesOneWithoutTime) {

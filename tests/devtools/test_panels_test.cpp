@@ -37,6 +37,15 @@ struct Panels : TestApp {
         return "no such button";
     }
 
+    /// The labels from top to bottom.
+    std::vector<std::string> labels() const {
+        std::vector<std::string> texts;
+        for (DisplayObject* child : panel->children()) {
+            texts.push_back(dynamic_cast<PushButton&>(*child).label());
+        }
+        return texts;
+    }
+
     Json ids;
     Handle<Group> panel;
 };
@@ -55,7 +64,9 @@ TEST(TestPanels, EveryButtonOfEveryPanelCanBePressedWithAndWithoutPluginsAndIds)
         for (const bool with_ids : {false, true}) {
             Panels game(build, with_ids);
             for (const std::string& module : test_panel_names()) {
-                for (DisplayObject* button : game.open(module).children()) {
+                SCOPED_TRACE(module);
+                EXPECT_THAT(game.open(module).children(), SizeIs(Ge(2)));
+                for (DisplayObject* button : game.panel->children()) {
                     button->tap();
                     game.wait(550);
                 }
@@ -81,6 +92,59 @@ TEST(TestPanels, ButtonsLoadShowAndTellWhatIsReady) {
     game.press("is Interstitial Ready");
     EXPECT_EQ(info.at(2).fields["interstitial_ready"], false);
     EXPECT_NEAR(game.find("Load interstitial image").centre().y, 37.5, 0.01);
+}
+
+TEST(TestPanels, TheBuildsModesDecideWhichButtonsThereAre) {
+    const Json mediation{{"banners_disabled", false}, {"applovin_max", true}};
+    const Json demand_only{
+        {"ironsource_mediation", false}, {"ironsource_test_suite", true}, {"applovin_max", false}};
+    Panels mediating({.device = android_device(), .config = mediation});
+    Panels demanding({.device = android_device(), .config = demand_only});
+    const struct {
+        const char* module;
+        const char* label;
+        bool with_mediation;
+    } cases[] = {
+        {"ironsource", "Show banner", true},      {"ironsource", "Int Load: A", false},
+        {"ironsource", "RV Ready: D", false},     {"ironsource", "IS Test Suite", false},
+        {"applovin", "Mediation Debugger", true}, {"applovin", "Load Rewarded NO zone", false},
+        {"huawei", "Banner pos: top", true},
+    };
+    for (const auto& [module, label, with_mediation] : cases) {
+        mediating.open(module);
+        demanding.open(module);
+        EXPECT_EQ(std::ranges::count(mediating.labels(), label), with_mediation) << label;
+        EXPECT_EQ(std::ranges::count(demanding.labels(), label), !with_mediation) << label;
+    }
+}
+
+TEST(TestPanels, WithoutThePluginTheButtonsSaySo) {
+    Panels game({.debug = true});
+    const EventLog<InfoEvent> info(game.engine.events);
+    game.open("admob");
+    game.press("Banner info");
+    game.press("Ad Inspector");
+    EXPECT_EQ(info.at(0).fields["info"], "library not available");
+    EXPECT_TRUE(game.has_printed("ad inspector not available"));
+
+    game.open("ironsource");
+    game.press("Rewarded Ready");
+    EXPECT_EQ(info.at(1).fields["rewarded_ready"], "false");
+    EXPECT_TRUE(game.has_printed("is_rewarded_video_ready: false"));
+}
+
+TEST(TestPanels, AnAdaptersSwitchOutlastsItsPanel) {
+    Panels game;
+    const std::array<const char*, 4> switches[] = {
+        {"vungle", "Logging toggle", "Turn SDK logging OFF", "Turn SDK logging ON"},
+        {"unityads", "Enable API debug", "Disable API debug", "Enable API debug"},
+    };
+    for (const auto& [module, at_first, while_on, while_off] : switches) {
+        game.open(module);
+        EXPECT_EQ(game.press(at_first), while_on);
+        game.open(module);
+        EXPECT_EQ(game.press(while_on), while_off);
+    }
 }
 
 TEST(TestPanels, TheBannerButtonsKeepTheirState) {

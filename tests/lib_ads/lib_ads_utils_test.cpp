@@ -1,4 +1,6 @@
 #include "ads_fixture.h"
+#include "engine/core/text.h"
+#include "engine/io/crypto.h"
 
 namespace fornelo::ads_test {
 namespace {
@@ -26,6 +28,29 @@ TEST(LibAdsUtils, PassesDisplaysClicksAndRewardsToAnalytics) {
         }
         EXPECT_EQ(events, expected);
     }
+}
+
+TEST(LibAdsUtils, TheBuildCanKeepEverythingFromAnalytics) {
+    AdsRig rig(Json{{"lib_ads_logging_disabled", true}});
+    rig.utils.log("ads_a", "interstitial_displayed");
+    EXPECT_THAT(rig.analytics_events, testing::IsEmpty());
+}
+
+TEST(LibAdsUtils, TheAndroidStoresShareOneListOfTestDevices) {
+    const Json lists{{"TEST_DEVICES", {{"play", {"A"}}, {"itunes", {"b"}}}}};
+    AdsRig rig(lists, "amazon");
+    EXPECT_EQ(rig.utils.get_test_devices(), Texts{"A"});
+    EXPECT_EQ(rig.utils.get_test_devices("itunes"), Texts{"b"});
+    EXPECT_EQ(rig.utils.get_test_devices("windows"), std::nullopt);
+}
+
+TEST(LibAdsUtils, AnAndroidTestDeviceIsNamedByTheUpperCaseDigestOfItsId) {
+    AdsRig rig;
+    const std::string android_id = rig.utils.native_utils()->get_android_id();
+    EXPECT_EQ(rig.utils.get_admob_test_device_id(), text::upper(md5_hex(android_id)));
+
+    AdsRig forbidden(Json{{"nativeutils_disabled", true}});
+    EXPECT_EQ(forbidden.utils.get_admob_test_device_id(), std::nullopt);
 }
 
 TEST(LibAdsUtils, AnOldAdvertisingIdIsReplacedOnce) {

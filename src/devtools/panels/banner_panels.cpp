@@ -34,9 +34,11 @@ PanelSection admob_banners(const AdapterRows& rows) {
 PanelRow admob_banner_info(const AdapterRows& rows) {
     const auto tell = [plugin = rows.plugin(), log = rows.log,
                        &events = rows.frame.runtime.events] {
-        const Json info = plugin.has("get_banner_info") ? plugin.call("get_banner_info")
-                                                        : Json{{"info", "library not available"}};
-        log.print_r(info);
+        Json info{{"info", "library not available"}};
+        if (plugin.has("get_banner_info")) {
+            info = plugin.call("get_banner_info");
+            log.print_r(info);
+        }
         events.dispatch(InfoEvent{info});
         log.print_r(info, "Banner info:");
     };

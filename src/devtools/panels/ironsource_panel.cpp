@@ -25,11 +25,19 @@ PanelSection interstitials(const AdapterRows& rows, const Labels& labels, const 
 }
 
 PanelSection rewarded(const AdapterRows& rows, const Labels& labels, const Json& params,
-                      const std::string& log_text) {
+                      const AdapterRows::Question& is_ready, const std::string& log_text) {
     return {with_ids(rows, labels.load, &NetworkAdapter::load_rewarded_video, params),
             with_ids(rows, labels.show, &NetworkAdapter::show_rewarded_video, params),
-            rows.ready(labels.ready, rows.ask("is_video_loaded", params, sid), log_text,
-                       {"rewarded_ready"})};
+            rows.ready(labels.ready, is_ready, log_text, {"rewarded_ready"})};
+}
+
+PanelSection main_rewarded(const AdapterRows& rows) {
+    const Json& params = rows.params(rewarded_video_params);
+    const auto is_ready = [has_ids = !params.is_null(), ask = rows.ask_rewarded(params)] {
+        return has_ids && ask();
+    };
+    return rewarded(rows, {"Load Rewarded", "Show Rewarded", "Rewarded Ready"}, params, is_ready,
+                    "video ready: ");
 }
 
 void add_demand_only_sections(Column& column, const AdapterRows& rows) {
@@ -43,7 +51,8 @@ void add_demand_only_sections(Column& column, const AdapterRows& rows) {
     double distance = column.section_distance + column.step;
     for (const Json& instance : json::elements(rows.params("rewarded_params_do"))) {
         const PanelSection section =
-            rewarded(rows, labels("RV", instance), instance, "rewarded ready: ");
+            rewarded(rows, labels("RV", instance), instance,
+                     rows.ask("is_video_loaded", instance, sid), "rewarded ready: ");
         column.sections.push_back(
             section.at_distance(std::exchange(distance, column.section_distance)));
     }
@@ -51,9 +60,16 @@ void add_demand_only_sections(Column& column, const AdapterRows& rows) {
 
 /// From none to 320, down to 200 in steps of 20, and to none again.
 PanelRow max_banner_width(LibAdsIronsource& adapter) {
+    constexpr int widest = 320;
+    constexpr int narrowest = 200;
+    constexpr int step = 20;
     const auto narrow = [&adapter] {
-        const int lower = adapter.max_banner_width - 20;
-        adapter.max_banner_width = lower <= 0 ? 320 : lower < 200 ? 0 : lower;
+        if (adapter.max_banner_width <= step) {
+            adapter.max_banner_width = widest;
+        } else {
+            const int lower = adapter.max_banner_width - step;
+            adapter.max_banner_width = lower < narrowest ? 0 : lower;
+        }
         adapter.plugin().call("set_max_banner_width", {adapter.max_banner_width});
     };
     return {[&adapter] { return fmt::format("Max banner width: {}", adapter.max_banner_width); },
@@ -87,8 +103,7 @@ Column ironsource_panel(const AdapterRows& rows) {
         {rows.init(interstitial_params)},
         interstitials(rows, {"Load interstitial", "Show interstitial", "Interstitial Ready"},
                       rows.params(interstitial_params)),
-        rewarded(rows, {"Load Rewarded", "Show Rewarded", "Rewarded Ready"},
-                 rows.params(rewarded_video_params), "video ready: "),
+        main_rewarded(rows),
         {rows.plugin_call("Check integration", "check_integration"),
          PanelRow::made_by(new_test_suite_button)},
     }};

@@ -22,12 +22,15 @@ void flip_sdk_logging(PluginAdapter& adapter) {
 }
 
 PanelRow vungle_logging(PluginAdapter& adapter) {
-    const auto label = std::make_shared<std::string>("Logging toggle");
-    const auto flip = [label, &adapter] {
+    const auto label_while_off = std::make_shared<std::string>("Logging toggle");
+    const auto flip = [label_while_off, &adapter] {
         flip_sdk_logging(adapter);
-        *label = adapter.sdk_logging ? "Turn SDK logging OFF" : "Turn SDK logging ON";
+        *label_while_off = "Turn SDK logging ON";
     };
-    return {[label] { return *label; }, flip};
+    const auto label = [label_while_off, &adapter] {
+        return adapter.sdk_logging ? "Turn SDK logging OFF" : *label_while_off;
+    };
+    return {label, flip};
 }
 
 PanelRow vungle_gdpr_toggle(const PluginHandle& plugin) {

@@ -36,7 +36,6 @@ constexpr Vec2 top_left{0, 0};
 constexpr Vec2 top_centre{0.5, 0};
 constexpr Vec2 top_right{1, 0};
 constexpr Vec2 centre_left{0, 0.5};
-constexpr Vec2 centre_right{1, 0.5};
 constexpr Vec2 bottom_left{0, 1};
 constexpr Vec2 bottom_centre{0.5, 1};
 constexpr Vec2 bottom_right{1, 1};

@@ -43,7 +43,6 @@ public:
     /// The world stands still until it is started.
     void start() { running_ = true; }
     void pause() { running_ = false; }
-    bool running() const { return running_; }
 
     /// Replaces the body that the object has.
     void add_body(DisplayObject& object, BodyOptions options);

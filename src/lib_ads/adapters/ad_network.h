@@ -25,6 +25,7 @@ struct AdNetwork {
     std::string provider;
     std::string event;  ///< The name of its plugin's events.
     bool android_only = false;
+    bool in_every_build = false;  ///< Its plugin is asked for whatever the build and the target.
     std::string debug_call = "SetDebugMode";  ///< Empty when the adapter makes that call itself.
 
     /// The command function of the Windows host that serves in place of the plugin.
@@ -36,6 +37,9 @@ struct AdNetwork {
 
     /// Rewarded readiness is remembered from the events, not asked of the plugin.
     bool caches_readiness = false;
+
+    /// A rewarded show is logged even when there is nothing to show.
+    bool logs_refused_video = true;
 
     std::string video_kind = "video";  ///< What its skippable video is logged as.
 

@@ -11,6 +11,7 @@ AdNetwork network() {
     using enum NetworkAdapter::Operation;
     return {
         .provider = "appodeal",
+        .in_every_build = true,
         .debug_call = "",
         .calls =
             {
@@ -102,7 +103,9 @@ private:
 
     // The plugin fills its cache by itself; that is no answer to a load.
     void on_adsRequest(const PluginEvent& event) override {
-        if (event.status == "loaded" || event.status == "failed") {
+        const bool is_served =
+            event.type == interstitial || event.type == video || event.type == banner;
+        if (is_served && (event.status == "loaded" || event.status == "failed")) {
             record(log_action_of(event.type,
                                  event.status == "loaded" ? Status::loaded : Status::noads));
         }

@@ -51,6 +51,9 @@ public:
     }
 
     void load_banner(const Hook& hook) override {
+        if (banners_enabled_ && !plugin().has("load_banner")) {
+            log()("callback not found: huawei_ads.load_banner");
+        }
         PluginAdapter::load_banner(
             in_test_slot(hook, json::member(test_slots_, "banner"), "banner"));
     }

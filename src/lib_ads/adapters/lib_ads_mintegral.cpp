@@ -23,6 +23,7 @@ AdNetwork network() {
                 {hide_banner, {}},
                 {destroy_banner, {}},
             },
+        .logs_refused_video = false,
         .statuses =
             {
                 interstitial_words("opened"),

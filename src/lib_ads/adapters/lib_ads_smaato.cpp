@@ -1,4 +1,5 @@
 #include "lib_ads/adapters/networks.h"
+#include "lib_ads/adapters/single_id_adapter.h"
 
 namespace fornelo {
 namespace {
@@ -31,27 +32,10 @@ AdNetwork network() {
     };
 }
 
-class Smaato : public PluginAdapter {
-public:
-    explicit Smaato(const AdapterContext& context) : PluginAdapter(context, network()) {}
-
-private:
-    void start(const InitParams& params) override {
-        record("init");
-        plugin().call("init", {params.pid});
-    }
-
-    bool can_start(const InitParams& params) override { return params.pid.has_value(); }
-
-    PluginArguments banner_arguments(const Hook& hook) const override {
-        return {yAlign(hook), hook.size.value_or("small")};
-    }
-};
-
 }  // namespace
 
 std::unique_ptr<PluginAdapter> new_lib_ads_smaato(const AdapterContext& context) {
-    return std::make_unique<Smaato>(context);
+    return std::make_unique<SingleIdAdapter>(context, network());
 }
 
 }  // namespace fornelo

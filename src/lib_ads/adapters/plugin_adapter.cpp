@@ -17,7 +17,8 @@ AdPlugin* load_plugin(const AdapterContext& context, const AdNetwork& network, b
     const Settings& settings = context.frame.mivora_settings;
     AdPlugins* plugins = context.frame.extensions.ad_plugins;
     const bool on_ios = settings.targetPlatform == "itunes" && !network.android_only;
-    const bool wanted = settings.nativeBuild && (on_ios || context.utils.use_android_plugins);
+    const bool wanted = network.in_every_build ||
+                        (settings.nativeBuild && (on_ios || context.utils.use_android_plugins));
     return plugins && wanted ? plugins->load(network.provider, mediation) : nullptr;
 }
 

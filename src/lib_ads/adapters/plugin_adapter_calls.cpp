@@ -89,17 +89,23 @@ void PluginAdapter::load(Operation operation, const Hook& hook, const std::strin
 }
 
 void PluginAdapter::show(Operation operation, const Hook& hook, const std::string& action) {
-    record(action);
+    const bool is_rewarded = operation == Operation::show_rewarded_video;
+    const bool logs_first = !is_rewarded || network_.logs_refused_video;
+    if (logs_first) {
+        record(action);
+    }
     const auto ids = ids_for(operation, hook);
     if (!ids) {
         return;
     }
     const PluginCall& call = network_.calls.at(operation);
-    const bool is_rewarded = operation == Operation::show_rewarded_video;
     const bool ready = is_rewarded
                            ? is_rewarded_video_ready(hook)
                            : call.only_if.empty() || json::is_true(send(call.only_if, *ids));
     if (ready) {
+        if (!logs_first) {
+            record(action);
+        }
         rewarded_video_preloaded = rewarded_video_preloaded && !is_rewarded;
         send(call.operation, *ids);
     } else if (!call.refusal.empty()) {

@@ -159,11 +159,10 @@ void AdPluginStandIn::post_impression(const std::string& type) {
     }
 }
 
-AdPlugin* AdPluginStandIns::load(const std::string& provider, bool mediation) {
+AdPlugin* AdPluginStandIns::load(const std::string& provider, bool /*mediation*/) {
     if (!dialect_of(provider)) {
         return nullptr;
     }
-    (*this)[provider].loaded_as_mediation = mediation;
     return &(*this)[provider];
 }
 

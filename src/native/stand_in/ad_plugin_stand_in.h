@@ -29,7 +29,6 @@ public:
     std::set<std::string, std::less<>> lacks;
     bool fills = true;
     bool answers_loads = true;
-    bool loaded_as_mediation = false;
 
 private:
     Json act(std::string_view operation, const Json& args);
