@@ -1,0 +1,64 @@
+#include "support/fuzzer/fuzzer.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/load_save.h"
+#include "support/monkey/monkey.h"
+#include "support/online_tour.h"
+#include "support/server/default_routes.h"
+
+namespace fornelo {
+namespace {
+
+constexpr auto key_values =
+    "rate_dialog_choice<=>1~rate_dialog_first_show_date<=>1700000000~a:b<=>true~a:1<=>text~";
+
+std::string good_input(const Reader& reader, StandInServer& server) {
+    add_default_routes(server);
+    return reader.is_file() ? key_values : server.reply_to(reader.source).body;
+}
+
+TestOptions options_for(const StandInServer& server) {
+    Json config = server.config();
+    config["rateDialog"] = true;
+    config["banners_disabled"] = false;
+    return {.device = android_device(), .config = config, .screen = {360, 640}};
+}
+
+}  // namespace
+
+Fuzzer::Fuzzer(const Reader& reader, std::uint64_t seed)
+    : reader_(reader), mutator_(good_input(reader, server_), split(reader.words), seed) {}
+
+void Fuzzer::feed(int inputs) {
+    TestApp game(options_for(server_));
+    // The tour leaves the pictures of a house ad in the cache.
+    take_online_tour(game);
+    for (int input = 0; input < inputs; ++input) {
+        const std::string text = mutator_.next();
+        SCOPED_TRACE(text);
+        reader_.read(game, server_, text);
+        game.journal.entries.clear();
+    }
+}
+
+void Fuzzer::feed_new_game() {
+    constexpr int monkey_events = 30;
+    const std::string text = mutator_.next();
+    SCOPED_TRACE(text);
+    const ServerRequest source{reader_.source};
+    server_.tamper([text, source](const ServerRequest& request, ServerReply& reply) {
+        if (request.path() == source.path() && !request.param("tpl") == !source.param("tpl")) {
+            reply.body = text;
+        }
+    });
+    TestApp game(options_for(server_));
+    if (reader_.is_file()) {
+        EXPECT_TRUE(game.engine.files.write(reader_.source, text));
+    }
+    take_online_tour(game);
+    Monkey(game, text.size()).play(monkey_events);
+    server_.tamper({});
+}
+
+}  // namespace fornelo
