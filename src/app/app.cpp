@@ -1,16 +1,13 @@
 #include "app/app.h"
 
+#include "devtools/debug_panel.h"
+#include "devtools/is_dev_machine.h"
 #include "engine/display/shapes.h"
 #include "kitchen/game_scene.h"
 #include "kitchen/menu/menu_scene.h"
 #include "kitchen/scene_names.h"
 
 namespace fornelo {
-namespace {
-
-constexpr Millis start_delay = 250;
-
-}  // namespace
 
 App::App(Engine& engine, const Extensions& extensions, const Build& build)
     : engine_(engine), modules_(engine, extensions, build) {
@@ -18,6 +15,9 @@ App::App(Engine& engine, const Extensions& extensions, const Build& build)
         fmt::format("Xxxxxxxxxxxxx Loading Fornelo {} xxxxxxxxxxxxxX", settings_.app_version));
     engine_.errors.warning.listen(*this,
                                   [this](const std::string& text) { log_.plain("{}", text); });
+    if (settings_.debug && frame_.device().is_simulator()) {
+        is_dev_machine(frame_, *this);
+    }
     lib_system_ui_.emplace(frame_);
     engine_.timers.after(*this, start_delay, [this] { start_app(); });
 }
@@ -51,6 +51,13 @@ void App::execute_main() {
     lib_ui_.emplace(frame_, engine_.stage, advertising_->lib_ads);
     back_key_.emplace(frame_, engine_.scenes, *lib_ui_);
     open_menu();
+    if (settings_.debug) {
+        const auto lib_firebase = [this]() -> auto& {
+            return services_.lib_firebase();
+        };
+        engine_.stage.add<DebugPanel>(frame_,
+                                      debug_entries(*toolkit_, engine_.stage, lib_firebase));
+    }
 }
 
 void App::add_black_bars() {

@@ -18,7 +18,9 @@ namespace fornelo {
 /// The game: it builds every module, in the order of start-up, and hands each what it needs.
 class App : private Owner {
 public:
-    /// The first stage of start-up; the rest follows 250 ms later. Throws ConfigError.
+    static constexpr Millis start_delay = 250;
+
+    /// The first stage of start-up; the rest follows after `start_delay`. Throws ConfigError.
     App(Engine& engine, const Extensions& extensions, const Build& build);
     ~App();
 

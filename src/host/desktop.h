@@ -17,6 +17,7 @@ public:
     explicit Desktop(const LaunchOptions& options);
 
     Engine& engine() { return hosted_.engine; }
+    DesktopDevice& device() { return device_; }
     Extensions extensions() { return hosted_.stand_ins.extensions(); }
 
     /// Runs frames until the window is closed or the app asks to end.

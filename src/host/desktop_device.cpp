@@ -16,6 +16,7 @@ Seconds SystemClock::now() const {
 
 void DesktopDevice::print(std::string_view line) {
     std::cout << line << std::endl;
+    printed.emit(line);
 }
 
 bool DesktopDevice::may_open(std::string_view url) {

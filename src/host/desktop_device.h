@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/signal.h"
 #include "engine/ports/clock.h"
 #include "engine/ports/device.h"
 
@@ -23,6 +24,9 @@ public:
     // A window has no system bars to hide.
     void hide_status_bar() override {}
     void set_system_ui_visibility(std::string_view) override {}
+
+    /// Told every line of the log.
+    Signal<std::string_view> printed;
 
     bool exit_requested() const { return exit_requested_; }
 

@@ -55,7 +55,7 @@ void FullScreenAds::log_ads_displayed(const AdReport& event) {
         return;
     }
     Json counter = json::members(data_.get_data("ads_counter"));
-    const auto count = json::to_whole<std::int64_t>(counter["cnt"]).value_or(0) + 1;
+    const auto count = std::int64_t{json::to_whole<int>(counter["cnt"]).value_or(0)} + 1;
     counter["cnt"] = count;
     for (const int milestone : milestones) {
         const std::string name = fmt::format("ads_displayed_{:02}", milestone);

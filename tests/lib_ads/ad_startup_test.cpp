@@ -1,75 +1,119 @@
-#include <gmock/gmock.h>
+#include "ads_fixture.h"
 
-#include "scripted_ads.h"
-
-namespace fornelo {
+namespace fornelo::ads_test {
 namespace {
 
-using testing::EndsWith;
+using enum Operation;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
-const Json two_networks = Json::parse(R"([{"p":"a","v":"7"},{"p":"b"}])");
-
-void suspend_for(ScriptedAds& ads, Seconds time) {
-    ads.send(SystemEvent::Type::applicationSuspend);
-    ads.virtual_clock.skip(time);
-    ads.send(SystemEvent::Type::applicationResume);
-}
-
-TEST(AdStartup, WaitsForConsentThenStartsTheAdaptersASecondApart) {
-    ScriptedAds ads;
-    ads.stand_ins.google_ump.ads_allowed = false;
-    EXPECT_FALSE(ads.serve({}));
-
-    ads.stand_ins.google_ump.ads_allowed = true;
-    ads.lib_cmp.init({});
-    ASSERT_TRUE(ads.serve(ScriptedAds::record_of(two_networks)));
-    EXPECT_THAT(ads.http.requests.back().url,
-                EndsWith("/ads/"
-                         "get_settings_v3.php?app=fornelo&store=play&version=24&app_version=1.60&"
-                         "app_version_string=1.60&build=unknown&api=30&as=0"));
-    ads.wait(500);
-    EXPECT_EQ(ads.take_calls(), "a.init");
-    ads.wait(7400);
-    EXPECT_EQ(ads.take_calls(), "b.init");
-    ads.wait(200);
-    EXPECT_EQ(ads.take_calls(), "a.load_interstitial");
-    EXPECT_TRUE(ads.files.exists("adid.json"));
-}
-
-TEST(AdStartup, ARecordThatIsNotValidIsNotSavedAndTheBuiltInOneServes) {
-    for (const char* record :
-         {"[]", R"({"a":"other","s":{"play":[]}})", R"({"a":"fornelo","s":{"itunes":[]}})",
-          R"({"a":"fornelo","s":{"play":[3]}})",
-          R"({"a":"fornelo","s":{"play":[{"p":"a","pid":"","pr":1}]}})"}) {
-        ScriptedAds ads;
-        ads.lib_cmp.init({});
-        ASSERT_TRUE(ads.serve(Json::parse(record)));
-        ads.wait(8000);
-        EXPECT_EQ(ads.take_calls(), "mivora.init mivora.load_interstitial") << record;
-        EXPECT_FALSE(ads.files.exists("lib_ads_settings.json"));
-        EXPECT_THAT(ads.lib_ads.mediation.hook_names, testing::Contains("step_6"));
+TEST(AdStartup, SaysWhyItStaysOff) {
+    const std::pair<Json, std::string_view> cases[] = {
+        {{{"showAds", false}}, "ads_disabled"},
+        {{{"ads_provider_mode", nullptr}}, "no_provider_mode"},
+    };
+    for (const auto& [config, info] : cases) {
+        AdsRig rig(config);
+        const EventLog<LibAdsV2Event> heard(rig.events);
+        rig.wait(2000);
+        EXPECT_THAT(heard, ElementsAre(LibAdsV2Event{"init", "ads_disabled", info}));
+        EXPECT_THAT(rig.http.requests, IsEmpty());
     }
 }
 
-TEST(AdStartup, StartsAgainAfterAnHourAwayAndDownloadsWhenTheRecordIsOld) {
-    ScriptedAds ads;
-    ads.start(two_networks);
-    ads.take_calls();
+TEST(AdStartup, WaitsForConsent) {
+    const std::pair<const char*, std::function<void(AdsRig&)>> nudges[] = {
+        {"the consent layer", [](AdsRig& rig) { rig.events.dispatch(LibCmpEvent{}); }},
+        {"a request", [](AdsRig& rig) { EXPECT_FALSE(rig.lib_ads.show_interstitial("exit")); }},
+    };
+    for (const auto& [what, nudge] : nudges) {
+        SCOPED_TRACE(what);
+        AdsRig rig;
+        rig.stand_ins.google_ump.ads_allowed = false;
+        rig.wait(5000);
+        nudge(rig);
+        rig.wait(5000);
+        EXPECT_THAT(rig.http.requests, IsEmpty());
+        EXPECT_FALSE(rig.utils.ADID);
 
-    suspend_for(ads, 3600);
-    ads.wait(2000);
-    EXPECT_EQ(ads.take_calls(), "");
+        rig.stand_ins.google_ump.ads_allowed = true;
+        nudge(rig);
+        nudge(rig);
+        EXPECT_EQ(rig.http.requests.size(), 1);
+        EXPECT_TRUE(rig.utils.ADID);
+    }
+}
 
-    suspend_for(ads, 3601);
-    EXPECT_FALSE(ads.serve({}));
-    EXPECT_EQ(ads.take_calls(), "a.init b.init");
+TEST(AdStartup, WaitsForTheAdQualitySdk) {
+    AdsRig rig(Json{{"ironsource_adquality", true}}, "itunes");
+    rig.stand_ins.ad_quality.delay = 60'000;
+    rig.wait(60'000);
+    EXPECT_THAT(rig.http.requests, IsEmpty());
+    rig.wait(2000);
+    EXPECT_EQ(rig.http.requests.size(), 1);
+}
 
-    suspend_for(ads, 4 * 3600);
-    EXPECT_TRUE(ads.serve({}));
-    EXPECT_THAT(ads.http.requests.back().url, testing::HasSubstr("&version=7&"));
-    ads.wait(11'000);
-    EXPECT_EQ(ads.show_interstitials(2), "a b") << "the saved record";
+TEST(AdStartup, StartsAdaptersASecondApartAndLoadsAfterTheLast) {
+    AdsRig rig(Json{{"ironsource_mediation", true}});
+    rig.launch(record({hook("a"), hook("b")}));
+    EXPECT_THAT(rig.http.requests[0].url,
+                testing::MatchesRegex(".*/ads/get_settings_v3.php.app=fornelo&store=play&version=24"
+                                      "&app_version=1.60&app_version_string=.*&build=.*&api=30"
+                                      "&as=0&med=1"));
+    EXPECT_THAT(rig.take(init), ElementsAre("a"));
+    rig.wait(1000);
+    EXPECT_THAT(rig.take(init), ElementsAre("b"));
+    rig.wait(9800);
+    EXPECT_THAT(rig.take(load_interstitial), IsEmpty());
+    rig.wait(300);
+    EXPECT_THAT(rig.take(load_interstitial), ElementsAre("a"));
+}
+
+TEST(AdStartup, FallsBackOnTheBuiltInRecord) {
+    const std::pair<HttpReply, bool> cases[] = {
+        {{.isError = true}, false},
+        {{.status = 404, .response = "<html>"}, true},
+        {{.status = 200, .response = record({hook("a")}, {{"a", "another"}}).dump()}, true},
+    };
+    for (const auto& [reply, counts_as_download] : cases) {
+        AdsRig rig;
+        rig.wait(1050);
+        rig.http.answer("get_settings_v3", reply);
+        rig.wait(8000);
+        EXPECT_THAT(rig.take(load_interstitial), ElementsAre("fornelo_play"));
+        EXPECT_FALSE(rig.lib_ads.interstitials.check_will_show_interstitial("minigame_exit", true));
+        EXPECT_FALSE(rig.frame.utils.tables.fileExists("lib_ads_settings.json"));
+        EXPECT_EQ(rig.lib_ads.mediation.data.get_data("last_update").is_number(),
+                  counts_as_download);
+    }
+}
+
+TEST(AdStartup, StartsAgainAfterALongSuspensionAndDownloadsWhenDue) {
+    const struct {
+        Seconds away;
+        bool restarts;
+        bool downloads;
+    } cases[] = {{3600, false, false}, {3601, true, false}, {7200, true, true}};
+    for (const auto& [away, restarts, downloads] : cases) {
+        SCOPED_TRACE(away);
+        AdsRig rig;
+        rig.launch(record({hook("a1", {{"v", "7&x"}}), banner("a2")}, {{"uh", "2"}}));
+        rig.wait(8000);
+        rig.take(init);
+        rig.take(load_banner);
+
+        rig.stay_away(away);
+        EXPECT_EQ(rig.lib_ads.interstitials.is_interstitial_available(), !restarts);
+        EXPECT_EQ(rig.serve(Json("nonsense")), downloads);
+        EXPECT_EQ(rig.http.requests.back().url.find("&version=7%26x&") != std::string::npos,
+                  downloads);
+        rig.wait(8000);
+        for (const Operation operation : {destroy_banner, init, load_banner}) {
+            EXPECT_EQ(rig.take(operation).size(), restarts ? 1 : 0);
+        }
+        EXPECT_EQ(rig.watch_interstitial(), "a1") << "the saved record";
+    }
 }
 
 }  // namespace
-}  // namespace fornelo
+}  // namespace fornelo::ads_test

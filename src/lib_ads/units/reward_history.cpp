@@ -30,7 +30,7 @@ std::optional<std::string_view> RewardHistory::refusal(const std::string& hook_n
         return std::nullopt;
     }
     const auto age = [now = clock_.now()](const Json& show) {
-        return now - json::to_whole<Seconds>(show).value_or(0);
+        return static_cast<double>(now) - json::to_number(show).value_or(0);
     };
     Json::array_t shows = json::elements(stored);
     std::erase_if(shows, [&](const Json& show) { return age(show) > day; });

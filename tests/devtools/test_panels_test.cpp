@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "engine/widgets/push_button.h"
+#include "panels/lib_ads_settings_test.h"
+#include "panels/panel_harness.h"
+#include "support/test_app.h"
+#include "support/test_frame.h"
+
+namespace fornelo {
+namespace {
+
+using namespace testing;
+
+struct Panels : TestApp {
+    explicit Panels(const TestOptions& options = {.device = android_device()}, bool with_ids = true)
+        : TestApp(options), ids(with_ids ? lib_ads_settings_test(options.target) : Json()) {
+        start();
+        app.advertising().lib_ads.startup.autoinit(false);
+    }
+
+    Group& open(const std::string& module) {
+        panel.remove();
+        panel = test(module, {frame, app.advertising().adapters, app.advertising().lib_ads, ids},
+                     engine.stage);
+        return *panel;
+    }
+
+    /// Presses the button whose label begins so, and gives its label afterwards.
+    std::string press(std::string_view label) {
+        for (DisplayObject* child : panel->children()) {
+            if (auto& button = dynamic_cast<PushButton&>(*child);
+                button.label().starts_with(label)) {
+                button.tap();
+                return button.label();
+            }
+        }
+        return "no such button";
+    }
+
+    Json ids;
+    Handle<Group> panel;
+};
+
+TEST(TestPanels, EveryButtonOfEveryPanelCanBePressedWithAndWithoutPluginsAndIds) {
+    ASSERT_EQ(test_panel_names().size(), 23);
+    const Json other_modes{
+        {"banners_disabled", false}, {"applovin_max", true}, {"ironsource_test_suite", true}};
+    const TestOptions builds[] = {
+        {.debug = true},
+        {.debug = true, .device = android_device(), .config = other_modes},
+        {.target = "itunes", .device = ios_device(), .config = {{"ironsource_mediation", false}}},
+        {.target = "windows"},
+    };
+    for (const TestOptions& build : builds) {
+        for (const bool with_ids : {false, true}) {
+            Panels game(build, with_ids);
+            for (const std::string& module : test_panel_names()) {
+                for (DisplayObject* button : game.open(module).children()) {
+                    button->tap();
+                    game.wait(550);
+                }
+            }
+        }
+    }
+}
+
+TEST(TestPanels, ButtonsLoadShowAndTellWhatIsReady) {
+    Panels game;
+    const EventLog<InfoEvent> info(game.engine.events);
+    game.open("ironsource");
+    for (const auto* label : {"Init", "Interstitial Ready", "Load interstitial",
+                              "Interstitial Ready", "Show interstitial"}) {
+        game.press(label);
+        game.wait(550);
+    }
+    EXPECT_TRUE(game.shows("Stand-in ad"));
+    EXPECT_EQ(info.at(0).fields["interstitial_ready"], "false");
+    EXPECT_EQ(info.at(1).fields["interstitial_ready"], "true");
+
+    game.open("huawei");
+    game.press("is Interstitial Ready");
+    EXPECT_EQ(info.at(2).fields["interstitial_ready"], false);
+    EXPECT_NEAR(game.find("Load interstitial image").centre().y, 37.5, 0.01);
+}
+
+TEST(TestPanels, TheBannerButtonsKeepTheirState) {
+    Panels game({.device = android_device(), .config = {{"banners_disabled", false}}});
+    game.open("ironsource");
+    for (const int width : {320, 300, 280, 260, 240, 220, 200, 0, 320}) {
+        EXPECT_EQ(game.press("Max banner"), "Max banner width: " + std::to_string(width));
+    }
+    game.journal.entries.clear();
+    EXPECT_EQ(game.press("Banner pos"), "Banner pos: bottom");
+    EXPECT_EQ(game.press("Banner sticker"), "Banner sticker: OFF");
+    game.press("Show banner CUSTOM");
+
+    game.open("ironsource");
+    game.wait(150);
+    EXPECT_TRUE(game.shows("Banner pos: top") && game.shows("Banner sticker: OFF") &&
+                game.shows("Max banner width: 320"));
+    EXPECT_THAT(game.journal.calls_to("ironsource"),
+                ElementsAre("set_auto_banner_sticker(false,2)", "show_banner_sticker(false)",
+                            R"(destroy_banner("ironsource-banner_params"))",
+                            R"(load_banner("ironsource-banner_params","bottom","CUSTOM",400,40))"));
+}
+
+TEST(TestPanels, VunglesGdprStatusTogglesWhereThePluginHasIt) {
+    Panels game;
+    game.open("vungle");
+    EXPECT_EQ(game.press("GDPR Status Toggle"), "Set GDPR Consent to 0");
+    EXPECT_EQ(game.press("Set GDPR"), "Set GDPR Consent to 1");
+    EXPECT_EQ(game.journal.calls_to("vungle").back(), "set_gdpr_status(4)");
+
+    game.stand_ins.ad_plugins["vungle"].lacks = {"set_gdpr_status"};
+    game.open("vungle");
+    EXPECT_EQ(game.press("GDPR Status Toggle"), "no such button");
+}
+
+TEST(TestPanels, TheLibrarysPanelKeepsTheBannerHiddenResetsTimesAndThanks) {
+    Panels game;
+    LibAdsV2& lib_ads = game.app.advertising().lib_ads;
+    lib_ads.mediation.pacing.restart_interval();
+    lib_ads.mediation.data.set_data("ads_counter", {{"cnt", 3}});
+    lib_ads.mediation.data.set_data("last_update", 5);
+    game.open("lib_ads_v2");
+
+    EXPECT_EQ(game.press("Keep banner hidden false"), "Keep banner hidden true");
+    EXPECT_TRUE(lib_ads.banners.keep_banner_hidden);
+    game.press("Reset times");
+    EXPECT_EQ(lib_ads.mediation.pacing.global_last_ad_shown, 0);
+    EXPECT_TRUE(lib_ads.mediation.data.get_data("ads_counter").is_null());
+    EXPECT_EQ(lib_ads.mediation.data.get_data("last_update"), 5);
+
+    game.engine.events.dispatch(RewardedVideoEvent{AdAction::preload, true});
+    EXPECT_TRUE(game.shows("Show video"));
+    game.engine.events.dispatch(RewardedVideoEvent{AdAction::playback_ended, true});
+    EXPECT_TRUE(game.answer("No Problem") && game.shows("Video not available"));
+}
+
+TEST(TestPanels, OnlyADebugBuildFetchesTheRemoteConfigurationLocally) {
+    for (const bool debug : {false, true}) {
+        Panels game({.debug = debug});
+        game.open("lib_remote_config");
+        EXPECT_EQ(game.press("Mode"), debug ? "Mode: local" : "Mode: remote");
+    }
+}
+
+TEST(PanelHarness, OpensAPanelShowsItsInfoAndGoesBack) {
+    Panels game;
+    game.engine.stage.add<PanelHarness>(game.app);
+    game.tap("applovin");
+    game.tap("is Interstitial Ready");
+    EXPECT_TRUE(game.shows(R"(> info_event {"interstitial_ready":"false","provider":"applovin"})"));
+    game.back();
+    EXPECT_TRUE(game.shows("Test panels"));
+}
+
+}  // namespace
+}  // namespace fornelo
