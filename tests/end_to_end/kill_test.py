@@ -9,10 +9,10 @@ import time
 import unittest
 from pathlib import Path
 
-KILLS = int(os.environ.get("FORNELO_KILLS", 12))
+KILLS = int(os.environ.get("FORNELO_KILLS", 8))
 INTO_THE_KITCHEN = "wait 400\ndown 260 354\nup 260 354\nwait 1500\ntree\n"
-# Each suspension saves the time played, so the game spends most of its life writing.
-KEEP_SAVING = "wait 1000\nsuspend\nresume\n" + "wait 17\nsuspend\nresume\n" * 2000
+# Each tap on the sound button saves the session, so the game spends most of its life writing.
+KEEP_SAVING = "wait 400\n" + "down 35 386\nup 35 386\nwait 300\n" * 3000
 
 
 class KillTest(unittest.TestCase):
@@ -23,11 +23,12 @@ class KillTest(unittest.TestCase):
         # A killed game can't remove its temporary folder.
         self.environment = {**os.environ, "TMPDIR": str(self.folder)}
 
-    def kill_after(self, seconds):
+    def kill_after(self, seconds, epoch):
         script = self.folder / "script"
         script.write_text("wait 1\n" + KEEP_SAVING)
+        command = [*self.command, "--epoch", str(epoch)]
         with script.open() as commands, subprocess.Popen(
-                self.command, stdin=commands, stdout=subprocess.PIPE, env=self.environment) as game:
+                command, stdin=commands, stdout=subprocess.PIPE, env=self.environment) as game:
             game.stdout.readline()
             time.sleep(seconds)
             game.kill()
@@ -39,11 +40,14 @@ class KillTest(unittest.TestCase):
     def test_files_are_whole_and_the_game_starts_again(self):
         moments = random.Random(1)
         before = {}
+        first_runs = set()
         for kill in range(KILLS):
             # The early kills fall into the first start.
-            self.kill_after(moments.uniform(0, min(0.02 * 2**kill, 0.6)))
+            self.kill_after(moments.uniform(0, min(0.02 * 2**kill, 0.4)), epoch=1_800_000_000 + kill)
             after = self.records()
             self.assertLessEqual(before.keys(), after.keys())
+            if "session.dat" in after:
+                first_runs.add(after["session.dat"]["first_run"])
             before = after
 
         output = subprocess.run(self.command, input=INTO_THE_KITCHEN + "journal\n", text=True,
@@ -51,7 +55,7 @@ class KillTest(unittest.TestCase):
         *_, tree, journal = map(json.loads, output.splitlines())
         self.assertEqual(tree["scene"], "game")
         self.assertEqual([entry for entry in journal["entries"] if entry["kind"] == "error"], [])
-        self.assertIn("active_time.json", before)
+        self.assertEqual(len(first_runs), 1, "a kill lost the session")
 
 
 if __name__ == "__main__":

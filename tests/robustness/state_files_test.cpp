@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "frame/database.h"
 #include "support/kitchen_player.h"
 #include "support/online_tour.h"
 #include "support/server/default_routes.h"
@@ -45,7 +46,6 @@ protected:
     static void expect_to_play(TestApp& game) {
         kitchen_player::next(game);
         kitchen_player::leave(game);
-        game.suspend();
     }
 
     StandInServer server;
@@ -79,7 +79,7 @@ TEST_P(DamagedFiles, DoNotKeepTheGameFromPlaying) {
     {
         TestApp game(options);
         ASSERT_EQ(take_online_tour(game), all_sights);
-        game.suspend();
+        Database(game.engine).create();
     }
     const Contents good = contents_of(data.path());
     for (const bool odd_ones : {false, true}) {

@@ -59,6 +59,7 @@ std::set<std::string> take_online_tour(TestApp& game) {
         look_for("house ad", "ad_close.png");
         game.wait(download_time);
         tap_if_there("ad_close.png");
+        tap_if_there("xp_cancel.png");
     }
     return sights;
 }

@@ -25,6 +25,7 @@ constexpr std::pair<const char*, std::string_view> landmarks[] = {
     {"house ad", "ad_close.png"},
     {"network ad", "Stand-in ad"},
     {"rate dialog", "rate/star.png"},
+    {"debug drawer", "Win popup"},
 };
 
 void collect_listeners(const Group& group, std::vector<const DisplayObject*>& found) {
@@ -45,14 +46,6 @@ void collect_listeners(const Group& group, std::vector<const DisplayObject*>& fo
 
 Monkey::Monkey(TestApp& game, std::uint64_t seed) : game_(game) {
     random_.seed(seed);
-}
-
-std::set<std::string> Monkey::all_screens() {
-    std::set<std::string> names;
-    for (const auto& [screen, landmark] : landmarks) {
-        names.insert(screen);
-    }
-    return names;
 }
 
 void Monkey::play(int events) {
@@ -81,9 +74,9 @@ bool Monkey::finds_the_menu() {
 
 void Monkey::act() {
     constexpr std::pair<int, void (Monkey::*)()> per_thousand[] = {
-        {560, &Monkey::tap},    {120, &Monkey::double_tap}, {140, &Monkey::drag},
+        {553, &Monkey::tap},    {120, &Monkey::double_tap}, {140, &Monkey::drag},
         {60, &Monkey::hold},    {25, &Monkey::go_on},       {20, &Monkey::press_back},
-        {12, &Monkey::go_away}, {60, &Monkey::wait},        {3, &Monkey::be_clever},
+        {12, &Monkey::go_away}, {60, &Monkey::wait},        {10, &Monkey::be_clever},
     };
     int draw = random_.between(0, 999);
     for (const auto& [share, action] : per_thousand) {

@@ -21,7 +21,6 @@ public:
 
     /// The names of the screens that it has come upon.
     const std::set<std::string>& screens() const { return screens_; }
-    static std::set<std::string> all_screens();
 
 private:
     void act();

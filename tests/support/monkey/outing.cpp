@@ -72,7 +72,8 @@ Outing Outing::of(std::uint64_t seed) {
             .server = random.pick(servers)};
 }
 
-Outing::Result Outing::run(int events) const {
+Outing::Result Outing::run(int events, const std::set<std::string>& wanted) const {
+    constexpr int longest_search = 40'000;
     StandInServer stand_in;
     add_default_routes(stand_in);
     make_eventful(stand_in);
@@ -92,6 +93,9 @@ Outing::Result Outing::run(int events) const {
     });
     Monkey monkey(game, seed);
     monkey.play(events);
+    for (int more = 0; more < longest_search && !std::ranges::includes(monkey.screens(), wanted); ++more) {
+        monkey.play(1);
+    }
     if (!monkey.finds_the_menu()) {
         const std::string picture = fmt::format("stuck-{}.png", seed);
         game.shot(picture);

@@ -24,7 +24,8 @@ struct Outing {
     /// Draws the target, device, screen, settings and server from the seed.
     static Outing of(std::uint64_t seed);
 
-    Result run(int events) const;
+    /// Plays so many events, and then for a good while longer if it has not seen these screens.
+    Result run(int events, const std::set<std::string>& wanted = {}) const;
     std::string describe() const;
 };
 
