@@ -7,6 +7,7 @@
 #include "engine/ports/clock.h"
 #include "engine/ports/device.h"
 #include "engine/ports/http.h"
+#include "host/silent_output.h"
 
 namespace fornelo {
 
@@ -71,13 +72,9 @@ private:
 };
 
 /// A loudspeaker to which every sound is one second of silence.
-class FakeAudioOutput : public AudioOutput {
+class FakeAudioOutput : public SilentOutput {
 public:
     std::unique_ptr<SoundData> decode(const std::filesystem::path& file) override;
-    void play(int, const SoundData&, int) override {}
-    void stop(int) override {}
-    void set_paused(int, bool) override {}
-    void set_gain(int, double) override {}
 };
 
 }  // namespace fornelo

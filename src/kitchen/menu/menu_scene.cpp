@@ -16,8 +16,8 @@ constexpr double bottom = Screen::content.height;
 /// A toggle that bounces when it is flipped, and applies its new state after that.
 Toggle::Options menu_toggle(const std::string& on, const std::string& off, Vec2 position,
                             bool state, std::function<void(bool)> apply) {
-    return {.on = "menu/" + on,
-            .off = "menu/" + off,
+    return {.on = on,
+            .off = off,
             .size = Size{55, 55},
             .position = position,
             .state = state,
@@ -70,10 +70,10 @@ void MenuScene::add_privacy_link() {
 
 void MenuScene::add_toggles() {
     const double y = from_bottom(342);
-    add<Toggle>(menu_toggle("button_sound_11.png", "button_sound_12.png", {35, y},
+    add<Toggle>(menu_toggle("menu/button_sound_11.png", "menu/button_sound_12.png", {35, y},
                             frame_.session.sound, [this](bool on) { set_sound(on); }));
-    add<Toggle>(menu_toggle("button_music_on_green.png", "button_music_off_green.png", {90, y - 8},
-                            frame_.session.music, [this](bool on) { set_music(on); }));
+    add<Toggle>(menu_toggle("menu/button_music_on_green.png", "menu/button_music_off_green.png",
+                            {90, y - 8}, frame_.session.music, [this](bool on) { set_music(on); }));
 }
 
 void MenuScene::add_version_text() {
