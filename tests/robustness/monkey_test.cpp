@@ -17,18 +17,26 @@ constexpr PixelSize small{360, 640};
 
 const Case cases[] = {
     {"AndroidWithAds",
-     {1, {.device = android_device(33), .config = {{"rate_dialog_graphic_mode", true}}, .screen = small}},
-     {"notice", "more games", "carousel", "network ad", "house ad", "rate dialog"}},
+     {1, {.device = android_device(33), .screen = small}},
+     {"notice", "more games", "carousel", "network ad"}},
+    {"HouseAdsFirst", {6, {.device = android_device(28), .screen = small}}, {"house ad"}},
     {"IosBehindTheGate",
-     {2, {.target = "itunes", .device = ios_device(), .config = {{"parental_gate", true}}, .screen = small}, misbehaving},
+     {2,
+      {.target = "itunes",
+       .device = ios_device(),
+       .config = {{"parental_gate", true}},
+       .screen = small},
+      misbehaving},
      {"gate", "exit question"}},
     {"AmazonDebug",
-     {3, {.target = "amazon", .debug = true, .device = android_device(28), .screen = small}, misbehaving},
-     {"debug drawer"}},
+     {3,
+      {.target = "amazon", .debug = true, .device = android_device(28), .screen = small},
+      misbehaving},
+     {"debug drawer", "rate dialog", "cup"}},
     {"WindowsDebug", {4, {.target = "windows", .debug = true, .screen = small}}, {"slicer"}},
     {"DistributorOffline",
      {5, {.target = "vortalen", .screen = small}, absent},
-     {"menu", "kitchen", "oven", "table", "puzzle", "cup"}},
+     {"menu", "kitchen", "oven", "table", "puzzle"}},
 };
 
 using MonkeyOuting = testing::TestWithParam<Case>;

@@ -113,10 +113,14 @@ void Monkey::hold() {
     (game_.*phase)(aim());
 }
 
-/// Among so many ingredients, chance alone would seldom get as far as the table.
+/// Among so many ingredients, chance alone would seldom get to the end of a pizza.
 void Monkey::go_on() {
-    for (const Seen& button : game_.all("button_next_11.png")) {
-        game_.tap(button.centre());
+    constexpr Millis button_time = 400;
+    for (const char* name : {"button_ok.png", "button_next_11.png", "button_home_11.png"}) {
+        if (game_.shows(name)) {
+            game_.tap(name);
+            return game_.wait(button_time);
+        }
     }
 }
 

@@ -6,11 +6,18 @@
 namespace fornelo {
 namespace {
 
-/// Switches on the rate prompt, and has both ads of the stand-in server's record come often.
-void make_eventful(StandInServer& server) {
+/// Switches on the rate prompt, and has ads come often.
+void make_eventful(StandInServer& server, bool house_ads_first) {
     server.route("/c/mivora_rc.php", {.body = R"({"success": 1, "mg": 1, "xp": 1, "rd": 1})"});
     Json record = Json::parse(server.reply_to("/ads/get_settings_v3.php").body);
     record["tba"] = 5;
+    for (Json& hooks : record["s"]) {
+        for (Json& hook : hooks) {
+            if (house_ads_first && hook["p"] == "mivora") {
+                hook["pr"] = 0;
+            }
+        }
+    }
     server.route("/ads/get_settings_v3.php", {.body = record.dump()});
 }
 
@@ -73,10 +80,10 @@ Outing Outing::of(std::uint64_t seed) {
 }
 
 Outing::Result Outing::run(int events, const std::set<std::string>& wanted) const {
-    constexpr int longest_search = 40'000;
+    constexpr int longest_search = 15'000;
     StandInServer stand_in;
     add_default_routes(stand_in);
-    make_eventful(stand_in);
+    make_eventful(stand_in, seed % 2 == 0);
     if (server == Server::misbehaving) {
         misbehave(stand_in, seed);
     }
@@ -93,7 +100,8 @@ Outing::Result Outing::run(int events, const std::set<std::string>& wanted) cons
     });
     Monkey monkey(game, seed);
     monkey.play(events);
-    for (int more = 0; more < longest_search && !std::ranges::includes(monkey.screens(), wanted); ++more) {
+    for (int more = 0; more < longest_search && !std::ranges::includes(monkey.screens(), wanted);
+         ++more) {
         monkey.play(1);
     }
     if (!monkey.finds_the_menu()) {
