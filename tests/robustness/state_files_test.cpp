@@ -32,7 +32,9 @@ Contents contents_of(const fs::path& folder) {
 /// The same keys, with this in place of every plain value.
 std::string with_values(const std::string& content, const Json& value) {
     Json flat = json::parse(content).value_or(Json()).flatten();
-    std::ranges::fill(flat, value);
+    for (Json& member : flat) {
+        member = value;
+    }
     return flat.unflatten().dump();
 }
 
@@ -105,16 +107,18 @@ class FailingWrite : public StateFiles, public testing::WithParamInterface<int> 
 
 TEST_P(FailingWrite, DoesNotKeepAFirstStartFromPlaying) {
     options.data.clear();
-    int writes = shares;
-    for (int failing = GetParam(); failing < writes; failing += shares) {
+    for (int failing = GetParam();; failing += shares) {
         SCOPED_TRACE(failing);
-        writes = 0;
+        int writes = 0;
         TestApp game(options);
         game.engine.files.may_write = [&](std::string_view) { return writes++ != failing; };
         take_online_tour(game);
         expect_to_play(game);
+        if (writes <= failing) {
+            EXPECT_GT(writes, shares);
+            return;
+        }
     }
-    EXPECT_GT(writes, shares);
 }
 
 INSTANTIATE_TEST_SUITE_P(StateFiles, FailingWrite, testing::Range(0, shares));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/load_save.h"
+#include "lib_ads/house_ads/creative.h"
 #include "support/monkey/monkey.h"
 #include "support/online_tour.h"
 #include "support/server/default_routes.h"
@@ -25,6 +26,18 @@ TestOptions options_for(const StandInServer& server) {
     return {.device = android_device(), .config = config, .screen = {360, 640}};
 }
 
+/// Decoding and blurring the real ones would take nearly all of the time.
+void shrink_house_ad_pictures(const Files& files) {
+    namespace fs = std::filesystem;
+    const fs::path small = files.path("cross_icon/xp_spot_full.png", Directory::resources).value();
+    const fs::path cache = files.path(house_ad_cache, Directory::documents).value();
+    for (const fs::path file : fs::directory_iterator(cache)) {
+        if (file.extension() == ".png") {
+            fs::copy_file(small, file, fs::copy_options::overwrite_existing);
+        }
+    }
+}
+
 }  // namespace
 
 Fuzzer::Fuzzer(const Reader& reader, std::uint64_t seed)
@@ -32,8 +45,8 @@ Fuzzer::Fuzzer(const Reader& reader, std::uint64_t seed)
 
 void Fuzzer::feed(int inputs) {
     TestApp game(options_for(server_));
-    // The tour leaves the pictures of a house ad in the cache.
     take_online_tour(game);
+    shrink_house_ad_pictures(game.engine.files);
     for (int input = 0; input < inputs; ++input) {
         const std::string text = mutator_.next();
         SCOPED_TRACE(text);
