@@ -31,8 +31,8 @@ void shrink_house_ad_pictures(const Files& files) {
     namespace fs = std::filesystem;
     const fs::path small = files.path("cross_icon/xp_spot_full.png", Directory::resources).value();
     const fs::path cache = files.path(house_ad_cache, Directory::documents).value();
-    for (const fs::path file : fs::directory_iterator(cache)) {
-        if (file.extension() == ".png") {
+    for (const auto& file : fs::directory_iterator(cache)) {
+        if (file.path().extension() == ".png") {
             fs::copy_file(small, file, fs::copy_options::overwrite_existing);
         }
     }
