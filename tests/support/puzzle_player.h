@@ -46,11 +46,12 @@ inline void solve_puzzle(TestEngine& app) {
     std::vector<int> board(6, 6);
     for (const Seen& tile : puzzle_tiles(app)) {
         const int row = static_cast<int>((tile.centre().y - window.top) / window.height() * 3);
-        board[row * 2 + (tile.centre().x > window.centre().x ? 1 : 0)] = *tile.frame;
+        board.at(row * 2 + (tile.centre().x > window.centre().x ? 1 : 0)) = *tile.frame;
     }
     for (const int frame : puzzle_solution(board)) {
         const std::vector<Seen> tiles = puzzle_tiles(app);
-        app.tap(std::ranges::find(tiles, frame, &Seen::frame)->centre());
+        const auto tile = std::ranges::find(tiles, frame, &Seen::frame);
+        app.tap(tiles.at(tile - tiles.begin()).centre());
         app.wait(200);
     }
 }

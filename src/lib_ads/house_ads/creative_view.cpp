@@ -10,6 +10,7 @@ namespace fornelo {
 
 namespace {
 
+constexpr auto spare_close_image = "cross_icon/xp_cancel.png";
 constexpr double clip_margin = 1;
 constexpr Millis back_button_delay = 1000;
 
@@ -97,7 +98,13 @@ DisplayObject* CreativeView::make_element(const TemplateItem& item, Group& paren
     const Size size{item.w.value_or(extent_.width), item.h.value_or(extent_.height)};
     switch (item.type) {
         case TemplateItem::Type::image:
-            return make_image(item, parent, size);
+            if (DisplayObject* image = make_image(item, parent, size)) {
+                return image;
+            }
+            // A damaged picture must not take away the only way out of the ad.
+            return item.touch_id == TemplateItem::Touch::close
+                       ? &parent.add<Image>({.file = spare_close_image, .size = size})
+                       : nullptr;
         case TemplateItem::Type::rect:
             return &parent.add<Rect>({.size = size, .fill = item.color});
         case TemplateItem::Type::rating:

@@ -43,6 +43,12 @@ public:
     std::vector<bool> closes;
 };
 
+TEST(CreativeView, CanBeClosedThoughItsCloseButtonsPictureIsDamaged) {
+    ShownView ad(R"({"close": {"asset": "broken", "w": 40, "h": 40, "touch_id": "close"}})");
+    ad.tap("cross_icon/xp_cancel.png");
+    EXPECT_THAT(ad.closes, ElementsAre(false));
+}
+
 TEST(CreativeView, DrawsByLayerThenZAndSkipsWhatItCannotMake) {
     ShownView ad(R"({
         "a": {"type": "rect", "w": 5, "layer": "extra", "z": 0},

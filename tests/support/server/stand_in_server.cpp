@@ -79,7 +79,11 @@ struct StandInServer::State {
             return {.status = 404, .body = "Not found", .content_type = "text/plain"};
         }
         // A copy, since the handler may add routes.
-        return Handler(route->handler)(request);
+        ServerReply reply = Handler(route->handler)(request);
+        if (tamper) {
+            tamper(request, reply);
+        }
+        return reply;
     }
 
     TemporaryDirectory folder;
@@ -90,6 +94,7 @@ struct StandInServer::State {
 
     std::recursive_mutex mutex;
     std::function<void(const ServerRequest&)> on_request;
+    std::function<void(const ServerRequest&, ServerReply&)> tamper;
     std::vector<Route> routes;
     std::vector<std::string> requests;
 };
@@ -129,6 +134,15 @@ void StandInServer::route(std::string path, Handler handler) {
 
 void StandInServer::route(std::string path, ServerReply reply) {
     route(std::move(path), [reply = std::move(reply)](const ServerRequest&) { return reply; });
+}
+
+void StandInServer::tamper(std::function<void(const ServerRequest&, ServerReply&)> change) {
+    const std::lock_guard lock(state_->mutex);
+    state_->tamper = std::move(change);
+}
+
+ServerReply StandInServer::reply_to(const std::string& target) {
+    return state_->answer({target, host()});
 }
 
 std::vector<std::string> StandInServer::requests() const {

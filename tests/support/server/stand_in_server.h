@@ -55,6 +55,12 @@ public:
     void route(std::string path, Handler handler);
     void route(std::string path, ServerReply reply);
 
+    /// From now on every route's reply passes through this, which runs like a handler.
+    void tamper(std::function<void(const ServerRequest&, ServerReply&)> change);
+
+    /// The reply to a target, without a connection.
+    ServerReply reply_to(const std::string& target);
+
     /// The targets of the requests so far, oldest first.
     std::vector<std::string> requests() const;
 
