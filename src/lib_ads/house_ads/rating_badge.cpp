@@ -48,7 +48,7 @@ std::string with_grouped_digits(double number) {
     std::size_t end = std::min(digits.find_first_not_of("0123456789", first), digits.size());
     while (end > first + group) {
         end -= group;
-        digits.insert(end, " ");
+        digits.insert(end, 1, ' ');
     }
     return digits;
 }
