@@ -32,6 +32,9 @@ void play_one_pizza(TestApp& game) {
         game.wait(3000);
         game.draw_frame();
         game.tap("menu_close_11.png");
+        if (game.shows("button_ok.png")) {
+            game.tap("button_ok.png");
+        }
         game.wait(1000);
     }
     kitchen_player::leave(game);

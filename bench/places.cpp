@@ -13,7 +13,8 @@ void toppings(TestApp& game, int count) {
     kitchen_player::choose(game, "navigator_1.png", "sauce_1_menu.png");
     kitchen_player::next(game);
     kitchen_player::drop_assorted_toppings(game, count);
-    watch(game, 500);
+    game.wait(500);
+    game.draw_frame();
 }
 
 void table(TestApp& game) {
@@ -25,7 +26,8 @@ void table(TestApp& game) {
 void eating(TestApp& game) {
     table(game);
     kitchen_player::next(game);
-    watch(game, 1500);
+    game.wait(1500);
+    game.draw_frame();
 }
 
 void watch(TestApp& game, Millis time) {

@@ -11,13 +11,16 @@ from pathlib import Path
 LAUNCHES = 7
 WATCHED_SECONDS = 5
 PLAY_BUTTON = (585, 896)
+NEXT_BUTTON = (640, 1196)  # The slicer's button takes its place in the end.
+SECONDS_AFTER_EACH_NEXT = (1, 1, 17, 2, 3)
 
 
 @contextmanager
 def game():
     environment = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
     with tempfile.TemporaryDirectory() as data:
-        process = subprocess.Popen(["./fornelo", "--screen", "720x1280", "--data", data], env=environment)
+        process = subprocess.Popen(["./fornelo", "--screen", "720x1280", "--data", data],
+                                   env=environment, stdout=subprocess.DEVNULL)
         try:
             yield process
         finally:
@@ -29,6 +32,11 @@ def screen_is_lit():
     """Xvfb's screen is black, and so is the window until the menu is drawn."""
     dump = subprocess.run(["xwd", "-root", "-silent"], stdout=subprocess.PIPE, check=True).stdout
     return any(dump[len(dump) // 2 : len(dump) // 2 + 4000 : 4])
+
+
+def click(point):
+    subprocess.run(["xdotool", "search", "--name", "^Fornelo$", "mousemove", "--window", "%1",
+                    *map(str, point), "click", "1"], check=True)
 
 
 def launch_seconds():
@@ -63,10 +71,12 @@ def main():
     print(f"launch to the menu: {statistics.median(launch_seconds() for _ in range(LAUNCHES)):.2f} s")
     with game() as process:
         print(f"the menu: {percent_of_a_core(process):.1f} % of a core")
-        window = subprocess.check_output(["xdotool", "search", "--name", "^Fornelo$"], text=True).strip()
-        subprocess.run(["xdotool", "mousemove", "--window", window, *map(str, PLAY_BUTTON), "click", "1"], check=True)
+        click(PLAY_BUTTON)
         print(f"the kitchen, left alone: {percent_of_a_core(process):.1f} % of a core")
-        print(f"peak memory so far: {peak_megabytes(process):.0f} MB")
+        for seconds in SECONDS_AFTER_EACH_NEXT:
+            click(NEXT_BUTTON)
+            time.sleep(seconds)
+        print(f"peak memory, from the menu to the slicer: {peak_megabytes(process):.0f} MB")
 
 
 if __name__ == "__main__":

@@ -44,19 +44,20 @@ bool open_device() {
                                0) == 0;
 }
 
-std::vector<Uint8> in_device_format(const Samples& samples) {
-    if (samples.values.empty()) {
-        return {};
+std::vector<Sint16> in_device_format(Samples samples) {
+    const bool fits = samples.channels == device_channels && samples.rate == device_rate;
+    if (fits || samples.values.empty()) {
+        return std::move(samples.values);
     }
     const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
-        SDL_NewAudioStream(AUDIO_F32SYS, samples.channels, samples.rate, AUDIO_S16SYS,
+        SDL_NewAudioStream(AUDIO_S16SYS, samples.channels, samples.rate, AUDIO_S16SYS,
                            device_channels, device_rate),
         SDL_FreeAudioStream);
-    SDL_AudioStreamPut(stream.get(), samples.values.data(), samples.values.size() * sizeof(float));
+    SDL_AudioStreamPut(stream.get(), samples.values.data(), samples.values.size() * sizeof(Sint16));
     SDL_AudioStreamFlush(stream.get());
-    std::vector<Uint8> bytes(SDL_AudioStreamAvailable(stream.get()));
-    SDL_AudioStreamGet(stream.get(), bytes.data(), bytes.size());
-    return bytes;
+    std::vector<Sint16> values(SDL_AudioStreamAvailable(stream.get()) / sizeof(Sint16));
+    SDL_AudioStreamGet(stream.get(), values.data(), values.size() * sizeof(Sint16));
+    return values;
 }
 
 }  // namespace
@@ -84,15 +85,16 @@ public:
 
 private:
     void decode(const std::filesystem::path& file) {
-        bytes_ = in_device_format(read_samples(file));
+        values_ = in_device_format(read_samples(file));
         const std::lock_guard lock(output_.mutex_);
-        chunk_ = Mix_QuickLoad_RAW(bytes_.data(), bytes_.size());
+        chunk_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(values_.data()),
+                                   values_.size() * sizeof(Sint16));
         output_.start_waiting();
     }
 
     MixerOutput& output_;
     Millis duration_;
-    std::vector<Uint8> bytes_;
+    std::vector<Sint16> values_;
     Mix_Chunk* chunk_ = nullptr;
     std::thread decoder_;  ///< Last, so that it starts when the rest is made.
 };

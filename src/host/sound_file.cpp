@@ -41,8 +41,8 @@ Samples read_samples(const std::filesystem::path& file) {
     if (!sound) {
         return {};
     }
-    std::vector<float> values(info.frames * info.channels);
-    values.resize(sf_readf_float(sound.get(), values.data(), info.frames) * info.channels);
+    std::vector<std::int16_t> values(info.frames * info.channels);
+    values.resize(sf_readf_short(sound.get(), values.data(), info.frames) * info.channels);
     return {info.samplerate, info.channels, std::move(values)};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -11,7 +12,7 @@ namespace fornelo {
 struct Samples {
     int rate = 0;
     int channels = 0;
-    std::vector<float> values;  ///< Interleaved.
+    std::vector<std::int16_t> values;  ///< Interleaved.
 };
 
 /// Read without decoding. None for a missing, damaged or absurdly large file.
