@@ -36,8 +36,9 @@ Desktop::Desktop(const LaunchOptions& options)
 void Desktop::run() {
     show_window();
     engine().send(SystemEvent::Type::applicationStart);
-    auto last_frame = SteadyClock::now();
-    auto next_frame = last_frame;
+    // The time that the window took to open counts towards the app's start delay.
+    auto last_frame = launched_;
+    auto next_frame = SteadyClock::now();
     while (!input_.closed() && !device_.exit_requested()) {
         input_.pump();
         const auto now = SteadyClock::now();

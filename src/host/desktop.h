@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/painter.h"
 #include "host/curl_http.h"
 #include "host/desktop_device.h"
@@ -27,6 +29,7 @@ private:
     void show_window();
     void draw();
 
+    const std::chrono::steady_clock::time_point launched_ = std::chrono::steady_clock::now();
     SystemClock clock_;
     DesktopDevice device_;
     CurlHttp http_;

@@ -2,6 +2,8 @@
 
 #include "engine/core/text.h"
 
+template class nlohmann::basic_json<>;
+
 namespace fornelo::json {
 namespace {
 

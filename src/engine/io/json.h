@@ -9,6 +9,9 @@
 #include "engine/core/numbers.h"
 #include "engine/io/json_fwd.h"
 
+// Compiled once, in json.cpp. In most files it would be half of the compiler's work.
+extern template class nlohmann::basic_json<>;
+
 /// Reading JSON that comes from outside. Nothing here throws, whatever the value's type, and an
 /// absent value is null: `json::to_number(json::member(reply, "delay")).value_or(0)`.
 namespace fornelo::json {
