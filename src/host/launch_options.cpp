@@ -10,6 +10,7 @@
 #include "frame/configuration.h"
 #include "host/devices.h"
 #include "host/directories.h"
+#include "host/heap.h"
 
 namespace fornelo {
 namespace {
@@ -123,6 +124,7 @@ std::optional<LaunchOptions> parse_launch_options(int argc, char** argv, Program
 
 int launch(int argc, char** argv, Program program,
            const std::function<void(const LaunchOptions&)>& run) {
+    use_one_heap();
     try {
         if (const auto options = parse_launch_options(argc, argv, program)) {
             run(*options);
