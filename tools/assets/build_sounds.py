@@ -225,7 +225,10 @@ class Sound:
         for layer in self.layers:
             layer.play_into(track, self.folder, dice)
         track = with_effects(track, self.finish, self.channels)
-        track = looped(track, frames(self.loop) * self.channels) if self.loop else faded_out(track, self.channels)
+        if self.loop:
+            track = looped(track, frames(self.loop) * self.channels)
+        else:
+            track = faded_out(track, self.channels)
         return levelled(track, self.loudness, self.channels)
 
     def write(self, target):

@@ -104,7 +104,7 @@ def level_faults(samples, loop):
     return faults
 
 
-def sound_faults(sound, loops):
+def sound_faults(sound, looping):
     faults = []
     if not sound.with_suffix(SOUND_TWINS[sound.suffix]).exists():
         faults.append(f"has no {SOUND_TWINS[sound.suffix]} twin")
@@ -115,14 +115,14 @@ def sound_faults(sound, loops):
     if decoder.returncode != 0:
         faults.append("can't be decoded")
     else:
-        faults.extend(level_faults(array("h", decoder.stdout), sound.stem in loops))
+        faults.extend(level_faults(array("h", decoder.stdout), sound.stem in looping))
     return [f"{sound}: {fault}" for fault in faults]
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("assets", type=Path, help="the folder of the built assets")
-    parser.add_argument("recipes", type=Path, help="the folder of the sound recipes (for the loops)")
+    parser.add_argument("recipes", type=Path, help="the folder of the sound recipes, for the loops")
     options = parser.parse_args()
     folder = options.assets
     looping = loops(options.recipes)
