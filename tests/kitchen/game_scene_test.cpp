@@ -31,7 +31,14 @@ void bake_on_time(TestApp& game) {
     const Millis start = game.now();
     game.tap("button_next_11.png");
     game.back();
-    game.wait(15'000 - 2 * two_frames);
+    const auto wait_until_time = [&](Millis time) { game.wait(start + time - game.now()); };
+    wait_until_time(8700 - two_frames);
+    const auto timer = std::ranges::find(game.journal.entries, "oven_timer.caf",
+                                         [](const Json& entry) { return entry.value("file", ""); });
+    ASSERT_NE(timer, game.journal.entries.end());
+    EXPECT_FALSE(game.engine.audio.is_active((*timer)["channel"].get<int>()))
+        << "the clockwork runs down before the bell stops it";
+    wait_until_time(15'000 - 2 * two_frames);
     EXPECT_FALSE(game.shows("button_next_11.png"));
     EXPECT_TRUE(game.wait_until([&] { return game.shows("button_next_11.png"); }));
     EXPECT_NEAR(game.now() - start, 15'000, two_frames);

@@ -29,7 +29,7 @@ PEAK_DB = -4  # Vorbis overshoots a little, and must stay under -3
 INAUDIBLE_DB = -54
 LOUDNESS_WINDOW = 0.1
 STRIKE_TIME = 0.001
-FADE_OUT_TIME = 0.01
+FADE_OUT_TIME = 0.04
 
 
 def run(command, data=b""):
@@ -130,6 +130,8 @@ class Layer:
     ring: float = 0
     level: float = 0
     at: tuple = (0,)
+    every: float = 0
+    until: float = 0
     scatter: int = 0
     over: float = 0
     fade: float = 0
@@ -148,9 +150,15 @@ class Layer:
         samples = list(map(mul, samples, envelope))
         return scaled(samples, amplitude(self.level) / peak(samples))
 
+    def starts(self):
+        """The times of `at`, each followed by one every `every` seconds before `until`."""
+        for start in self.at:
+            steps = math.ceil((self.until - start) / self.every) if self.every else 1
+            yield from (start + step * self.every for step in range(max(steps, 1)))
+
     def entries(self, dice):
         """The time and the gain in dB of each playing."""
-        for start in self.at:
+        for start in self.starts():
             yield start, 0
             for _ in range(self.scatter):
                 share = dice.random()
@@ -172,10 +180,14 @@ def looped(samples, length):
     return loop
 
 
-def faded_out(samples):
+def faded_out(samples, channels):
+    """Ends where the sound falls out of hearing. Before that it fades on a curve that falls
+    fast at first, as a struck thing dies away, so that no loud stretch is cut short."""
     floor = peak(samples) * amplitude(INAUDIBLE_DB)
-    end = next(index for index in reversed(range(len(samples))) if abs(samples[index]) > floor)
-    fade = curve(f"0:1 {FADE_OUT_TIME}:0")
+    last = next(index for index in reversed(range(len(samples))) if abs(samples[index]) > floor)
+    end = (last // channels + 1) * channels
+    count = min(frames(FADE_OUT_TIME), end // channels)
+    fade = [(1 - step / count) ** 2 for step in range(count) for _ in range(channels)]
     start = end - len(fade)
     return samples[:start] + array("f", map(mul, samples[start:end], fade))
 
@@ -213,7 +225,10 @@ class Sound:
         for layer in self.layers:
             layer.play_into(track, self.folder, dice)
         track = with_effects(track, self.finish, self.channels)
-        track = looped(track, frames(self.loop) * self.channels) if self.loop else faded_out(track)
+        if self.loop:
+            track = looped(track, frames(self.loop) * self.channels)
+        else:
+            track = faded_out(track, self.channels)
         return levelled(track, self.loudness, self.channels)
 
     def write(self, target):

@@ -6,6 +6,7 @@ import os
 import struct
 import subprocess
 import sys
+import tomllib
 from array import array
 from concurrent.futures import ThreadPoolExecutor
 from itertools import chain
@@ -14,11 +15,16 @@ from pathlib import Path
 HD = "-hd"
 SOUND_TWINS = {".ogg": ".caf", ".caf": ".ogg"}
 RATE = 44100
+CHANNELS = 2
 FULL_SCALE = 32768
 LOUDEST_PEAK = FULL_SCALE * 10 ** (-3 / 20)
 QUIETEST_PEAK = FULL_SCALE * 10 ** (-30 / 20)
-SILENCE = FULL_SCALE * 10 ** (-50 / 20)
-LATEST_START_MS = 15
+# A sound is heard at once: within this time it comes this close to its peak.
+LATEST_START = 0.01
+HEARD = 10 ** (-30 / 20)
+# It has died away before it ends: in this last stretch it stays so far under its peak.
+FADE_TIME = 0.01
+FADED = 10 ** (-40 / 20)
 
 
 def picture_size(path):
@@ -54,31 +60,72 @@ def blank_faults(pictures):
     return faults
 
 
-def sound_faults(sound):
+def loops(recipes):
+    """The names of the sounds that the recipes in this folder make to be played round and round."""
+    families = [tomllib.loads(path.read_text()) for path in recipes.glob("*.toml")]
+    return {name for family in families for name, recipe in family.items() if "loop" in recipe}
+
+
+def stretch(seconds):
+    return round(seconds * RATE) * CHANNELS
+
+
+def loudest(samples):
+    return max(map(abs, samples), default=0)
+
+
+def has_a_seam(samples):
+    """A loop clicks when it jumps between its last frame and its first further than it ever
+    moves from one frame to the next on either side of that seam."""
+    reach = stretch(FADE_TIME)
+    for channel in range(CHANNELS):
+        near_end = samples[channel - reach :: CHANNELS]
+        near_start = samples[channel:reach:CHANNELS]
+        steps = [abs(b - a) for side in (near_end, near_start) for a, b in zip(side, side[1:])]
+        if abs(near_start[0] - near_end[-1]) > max(steps):
+            return True
+    return False
+
+
+def level_faults(samples, loop):
+    peak = loudest(samples)
+    if peak < QUIETEST_PEAK:
+        return ["is silent"]
+    faults = []
+    if loudest(samples[: stretch(LATEST_START)]) < peak * HEARD:
+        faults.append("starts with silence")
+    if peak > LOUDEST_PEAK:
+        faults.append("peaks above -3 dBFS")
+    if loop:
+        if has_a_seam(samples):
+            faults.append("clicks where it loops")
+    elif loudest(samples[-stretch(FADE_TIME) :]) > peak * FADED:
+        faults.append("ends unfaded")
+    return faults
+
+
+def sound_faults(sound, looping):
     faults = []
     if not sound.with_suffix(SOUND_TWINS[sound.suffix]).exists():
         faults.append(f"has no {SOUND_TWINS[sound.suffix]} twin")
 
-    command = ["sox", "--no-dither", sound, "--type=s16", f"--rate={RATE}", "--channels=2", "-"]
+    decoded = ["--type=s16", f"--rate={RATE}", f"--channels={CHANNELS}", "-"]
+    command = ["sox", "--no-dither", sound, *decoded]
     decoder = subprocess.run(command, capture_output=True, check=False)
-    samples = array("h", decoder.stdout)
-    opening = samples[: 2 * RATE * LATEST_START_MS // 1000]
-    peak = max(map(abs, samples), default=0)
     if decoder.returncode != 0:
         faults.append("can't be decoded")
-    elif peak < QUIETEST_PEAK:
-        faults.append("is silent")
-    elif max(map(abs, opening)) < SILENCE:
-        faults.append("starts with silence")
-    if peak > LOUDEST_PEAK:
-        faults.append("peaks above -3 dBFS")
+    else:
+        faults.extend(level_faults(array("h", decoder.stdout), sound.stem in looping))
     return [f"{sound}: {fault}" for fault in faults]
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("assets", type=Path, help="the folder of the built assets")
-    folder = parser.parse_args().assets
+    parser.add_argument("recipes", type=Path, help="the folder of the sound recipes, for the loops")
+    options = parser.parse_args()
+    folder = options.assets
+    looping = loops(options.recipes)
     pictures = sorted(folder.rglob("*.png"))
     sounds = sorted(path for path in folder.rglob("*") if path.suffix in SOUND_TWINS)
     if not pictures and not sounds:
@@ -90,7 +137,7 @@ def main():
         findings = chain(
             map(twin_faults, pictures),
             pool.map(blank_faults, batches),
-            pool.map(sound_faults, sounds),
+            pool.map(lambda sound: sound_faults(sound, looping), sounds),
         )
         faults = sorted(chain.from_iterable(findings))
     if faults:
