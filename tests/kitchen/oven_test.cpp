@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/devices.h"
 #include "support/kitchen_player.h"
 
 namespace fornelo {
@@ -40,6 +41,8 @@ void expect_box(const Box& seen, const Box& expected, const std::string& what) {
 /// A bare pizza with one topping, just sent into the oven.
 class Oven : public testing::Test {
 protected:
+    explicit Oven(const TestOptions& options = {}) : game(options) {}
+
     void SetUp() override {
         enter_kitchen(game);
         next(game, 2);
@@ -133,6 +136,34 @@ TEST_F(Oven, LeavesTheLayersInTheirOrderAndPlace) {
     }
     EXPECT_LT(place_of("button_next_11.png"), seen.size());
     expect_box(game.find("dough_13.png").box, at_rest, "the pizza");
+}
+
+DeviceInfo old_device() {
+    DeviceInfo device = ios_device();
+    device.architecture = "iPhone2,1";
+    return device;
+}
+
+/// Too slow for the fire's flicker and the heat.
+class OvenOnAnOldDevice : public Oven {
+protected:
+    OvenOnAnOldDevice() : Oven({.device = old_device()}) {}
+};
+
+TEST_F(OvenOnAnOldDevice, KeepsOneSteadyFireOnTheSameTimeline) {
+    for (const Millis time : {3000, 7000, 11'000}) {
+        wait_until(time);
+        ASSERT_EQ(named(game, "scene-2_fire-").size(), 1);
+        EXPECT_EQ(named(game, "scene-2_fire-").at(0).alpha, 1) << time;
+        EXPECT_TRUE(named(game, "scene-2_filter-").empty());
+    }
+    wait_until(12'000 + two_frames);
+    EXPECT_EQ(named(game, "scene-2_fire-").at(0).alpha, 0);
+    wait_until(15'000 - two_frames);
+    EXPECT_FALSE(game.shows("button_next_11.png"));
+    wait_until(15'000 + two_frames);
+    EXPECT_TRUE(named(game, "scene-2_").empty());
+    EXPECT_TRUE(game.shows("button_next_11.png"));
 }
 
 }  // namespace
