@@ -9,7 +9,7 @@ GameScene::GameScene(Parent parent, const Toolkit& toolkit, LibCrosspromoIcon& l
     : Scene(parent),
       kitchen_(*this, toolkit.frame),
       buttons_(kitchen_, lib_crosspromo_icon, button_actions()),
-      exit_questions_(kitchen_, toolkit.lib_ui),
+      exit_questions_(kitchen_, table_, toolkit.lib_ui),
       mini_games_(kitchen_, toolkit, buttons_) {}
 
 StepButtons::Actions GameScene::button_actions() {

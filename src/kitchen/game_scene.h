@@ -33,12 +33,13 @@ private:
     void clear_all();
 
     Kitchen kitchen_;
+    const std::vector<ItemRecord> items_ = make_items(kitchen_.sounds.get_sfx_suffix());
     Table table_{kitchen_};
     Pizza pizza_{kitchen_};
     Bursts bursts_{kitchen_};
     StepButtons buttons_;
     Dragging dragging_{kitchen_, pizza_, bursts_};
-    Chooser chooser_{kitchen_, pizza_, dragging_, buttons_};
+    Chooser chooser_{kitchen_, items_, pizza_, dragging_, buttons_};
     EatModule eat_module_{kitchen_, pizza_, bursts_};
     ExitQuestions exit_questions_;
     MiniGames mini_games_;

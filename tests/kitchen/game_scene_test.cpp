@@ -92,6 +92,26 @@ TEST(Kitchen, AChildMakesBakesDecoratesAndEatsAPizza) {
     EXPECT_EQ(game.scene(), "menu");
 }
 
+TEST(Kitchen, TheEndOfTheMealLaysTheWorktopAgainUnderThePlate) {
+    TestApp game;
+    go_to_table(game);
+    game.wait(1000);
+    EXPECT_FALSE(game.shows("scene-1_bg.png"));
+    game.tap("button_home_11.png");
+    game.tap("button_ok.png");
+    ASSERT_TRUE(game.wait_until([&] { return game.shows("scene-1_bg.png"); }));
+
+    std::vector<Seen> seen = game.objects();
+    std::erase_if(seen, [](const Seen& one) { return !one.name.starts_with("scene"); });
+    const auto names = seen | std::views::transform(&Seen::name);
+    // Behind the game, the cloth and plate that fill the gap when it shakes; then the table.
+    EXPECT_THAT(std::vector(names.begin(), names.end()),
+                testing::ElementsAre("scene-3_bg.png", "scene_plate-1.png", "scene-1_bg.png",
+                                     "scene_plate-1.png"));
+    game.wait(1000);
+    EXPECT_EQ(game.scene(), "menu");
+}
+
 TEST(Kitchen, BakePhasesFadeInTurnAndOnlyTheLastHundredToppingsFade) {
     TestApp game;
     enter_kitchen(game);

@@ -2,8 +2,10 @@
 
 namespace fornelo {
 
-Chooser::Chooser(const Kitchen& kitchen, Pizza& pizza, Dragging& dragging, StepButtons& buttons)
+Chooser::Chooser(const Kitchen& kitchen, const std::vector<ItemRecord>& items, Pizza& pizza,
+                 Dragging& dragging, StepButtons& buttons)
     : kitchen_(kitchen),
+      items_(items),
       pizza_(pizza),
       dragging_(dragging),
       buttons_(buttons),
@@ -59,9 +61,12 @@ void Chooser::select_item(const ItemRecord& record) {
         return;
     }
     kitchen_.sounds.buttonSound();
-    if (record.is_out_image_fixed) {
+    if (record.is_sauce()) {
         dragging_.disarm();
+    }
+    if (record.is_out_image_fixed) {
         pizza_.add_layer(record);
+        dragging_.select(record);
     } else {
         dragging_.arm(record);
     }

@@ -11,7 +11,9 @@ namespace fornelo {
 /// the child's choice.
 class Chooser {
 public:
-    Chooser(const Kitchen& kitchen, Pizza& pizza, Dragging& dragging, StepButtons& buttons);
+    /// `items` is the catalogue, "dough1" first. It must outlive the chooser.
+    Chooser(const Kitchen& kitchen, const std::vector<ItemRecord>& items, Pizza& pizza,
+            Dragging& dragging, StepButtons& buttons);
 
     /// Ends the choosing and dragging of the step before. The oven and the table offer nothing.
     void offer(Step step);
@@ -30,10 +32,10 @@ private:
     void select_item(const ItemRecord& record);
 
     const Kitchen& kitchen_;
+    const std::vector<ItemRecord>& items_;
     Pizza& pizza_;
     Dragging& dragging_;
     StepButtons& buttons_;
-    const std::vector<ItemRecord> items_ = make_items(kitchen_.sounds.get_sfx_suffix());
     Navigator navigator_;
     Handle<ItemsMenu> items_menu_;
     Step step_ = Step::dough;

@@ -30,12 +30,18 @@ void ExitQuestions::ask_finished() {
 }
 
 void ExitQuestions::ask(ExitMode mode) {
-    const auto on_answer = [this](bool yes) {
+    const auto on_answer = [this, mode](bool yes) {
         log_.plain("game destroy_item(popup)");
         popup_.remove();
-        if (yes) {
-            go_to_menu();
+        if (!yes) {
+            return;
         }
+        // The pizza fades out with the scene on the table where it was made.
+        if (mode == ExitMode::finished) {
+            table_.set_serving_background(false);
+            table_.set_kitchen_background(true);
+        }
+        go_to_menu();
     };
     popup_.remove();
     popup_ = lib_ui_.new_want_to_exit_popup(kitchen_.interface_layer, on_answer, mode);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kitchen/game/kitchen.h"
+#include "kitchen/game/table.h"
 #include "toolkit/toolkit.h"
 
 namespace fornelo {
@@ -8,7 +8,8 @@ namespace fornelo {
 /// The two ways back to the menu, each behind a question.
 class ExitQuestions {
 public:
-    ExitQuestions(const Kitchen& kitchen, LibUi& lib_ui) : kitchen_(kitchen), lib_ui_(lib_ui) {}
+    ExitQuestions(const Kitchen& kitchen, Table& table, LibUi& lib_ui)
+        : kitchen_(kitchen), table_(table), lib_ui_(lib_ui) {}
 
     /// Asks whether to leave the pizza unfinished.
     void ask_exit();
@@ -24,6 +25,7 @@ private:
     void go_to_menu();
 
     const Kitchen& kitchen_;
+    Table& table_;
     LibUi& lib_ui_;
     Logger log_ = kitchen_.frame.logger("game");
     Handle<Popup> popup_;

@@ -13,10 +13,15 @@ constexpr double strong_heat = 0.8;
 constexpr double weak_heat = 0.2;
 constexpr Millis flicker_delay = 100;
 
+/// Each flickering picture keeps its running fade under this name.
+const std::string flicker = "flicker";
+
 }  // namespace
 
 OvenInterior::OvenInterior(Parent parent, const Kitchen& kitchen)
-    : Group(parent), air_(kitchen.effects_layer.add<Group>()) {
+    : Group(parent),
+      heat_(kitchen.effects_layer.add<Group>()),
+      smoke_(kitchen.effects_layer.add<Emitter>(oven_smoke())) {
     const Layout& layout = kitchen.layout;
     add<Image>("scene-2_bg.png", layout.visible.size(), Screen::centre);
     for (int number = 1; number <= (layout.is_old_apple ? 1 : fire_frame_count); ++number) {
@@ -26,27 +31,40 @@ OvenInterior::OvenInterior(Parent parent, const Kitchen& kitchen)
         fire_frames_.push_back(&fire);
     }
     if (!layout.is_old_apple) {
-        auto& first = air_->add<Image>("scene-2_filter-1.png", heat_filter_size, Screen::centre);
-        auto& second = air_->add<Image>("scene-2_filter-2.png", heat_filter_size, Screen::centre);
-        first.alpha = 0;
-        second.alpha = 0;
-        after(flicker_delay, [this, &first, &second] {
+        for (const char* file : {"scene-2_filter-1.png", "scene-2_filter-2.png"}) {
+            auto& filter = heat_->add<Image>(file, heat_filter_size, Screen::centre);
+            filter.alpha = 0;
+            heat_filters_.push_back(&filter);
+        }
+        slot(flicker) = after(flicker_delay, [this] {
             flicker_fire(0);
-            flicker_heat_filters(first, second);
+            flicker_heat_filters(*heat_filters_[0], *heat_filters_[1]);
         });
     }
-    air_->add<Emitter>(oven_smoke()).start();
+    smoke_->start();
 }
 
-void OvenInterior::stop_oven_effects(Millis fade_time) {
-    air_->tween({.time = fade_time, .alpha = 0, .on_complete = [this] { remove(); }});
+void OvenInterior::stop_oven_effects() {
+    slot(flicker).cancel();
+    for (std::vector<Image*>* pictures : {&fire_frames_, &heat_filters_}) {
+        for (Image* picture : *pictures) {
+            picture->slot(flicker).cancel();
+            picture->alpha = 0;
+        }
+    }
+}
+
+void OvenInterior::on_destroy() {
+    heat_.remove();
+    smoke_.remove();
 }
 
 void OvenInterior::flicker_fire(std::size_t current) {
     const std::size_t next =
         (current + engine().random.between(1, fire_frame_count - 1)) % fire_frame_count;
-    fire_frames_[next]->to_front();
-    fire_frames_[next]->tween(
+    Image& rising = *fire_frames_[next];
+    rising.to_front();
+    rising.slot(flicker) = rising.tween(
         {.time = draw_flicker_time(), .alpha = 1, .on_complete = [this, current, next] {
              fire_frames_[current]->alpha = 0;
              flicker_fire(next);
@@ -56,8 +74,9 @@ void OvenInterior::flicker_fire(std::size_t current) {
 void OvenInterior::flicker_heat_filters(Image& rising, Image& falling) {
     const Millis time = draw_flicker_time();
     const auto turn_over = [this, &rising, &falling] { flicker_heat_filters(falling, rising); };
-    falling.tween({.time = time, .alpha = weak_heat});
-    rising.tween({.time = time, .alpha = strong_heat, .on_complete = turn_over});
+    falling.slot(flicker) = falling.tween({.time = time, .alpha = weak_heat});
+    rising.slot(flicker) =
+        rising.tween({.time = time, .alpha = strong_heat, .on_complete = turn_over});
 }
 
 Millis OvenInterior::draw_flicker_time() {

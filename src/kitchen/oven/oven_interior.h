@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/image.h"
+#include "engine/particles/emitter.h"
 #include "kitchen/game/kitchen.h"
 
 namespace fornelo {
@@ -10,19 +11,24 @@ class OvenInterior : public Group {
 public:
     OvenInterior(Parent parent, const Kitchen& kitchen);
 
-    /// Fades the heat and the smoke away, then removes it all. The walls and the fire stay whole
-    /// meanwhile, under whatever fades in above them.
-    void stop_oven_effects(Millis fade_time);
+    /// Puts the fire and the heat out at once, before the serving table comes in over them. The
+    /// walls stay until the oven is removed.
+    void stop_oven_effects();
+
+    /// Takes the smoke away with all its particles.
+    void clear_oven_smoke() { smoke_.remove(); }
 
 private:
-    void on_destroy() override { air_.remove(); }
+    void on_destroy() override;
 
     void flicker_fire(std::size_t current);
     void flicker_heat_filters(Image& rising, Image& falling);
     Millis draw_flicker_time();
 
     std::vector<Image*> fire_frames_;
-    Handle<Group> air_;
+    std::vector<Image*> heat_filters_;
+    Handle<Group> heat_;
+    Handle<Emitter> smoke_;
 };
 
 }  // namespace fornelo

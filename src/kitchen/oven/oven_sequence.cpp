@@ -13,11 +13,14 @@ constexpr double shovel_row = 100;
 constexpr Millis dissolve_time = 250;
 constexpr Millis bake_time = 5200;
 constexpr Millis progress_time = 6000;
+constexpr Millis clock_delay = 1200;
 constexpr double clock_volume = 0.2;
 
-// Places among the children of the game's root, counted from 1.
+// Places among the children of the game's root, counted from 1. The zoom's place is counted while
+// the table and the pizza are in it: above the navigator, under the items menu.
 constexpr std::size_t table_place = 2;
 constexpr std::size_t pizza_place = 3;
+constexpr std::size_t zoom_place = 4;
 
 }  // namespace
 
@@ -29,28 +32,7 @@ OvenSequence::OvenSequence(const Kitchen& kitchen, Table& table, Pizza& pizza, C
       below_y_(kitchen.layout.calcYBottom(kitchen.layout.visible.height())),
       shovel_in_y_(kitchen.layout.calcYBottom(shovel_row) + kitchen.pizza_y_offset),
       oven_y_(rest_y - kitchen.pizza_y_offset + 2 * kitchen.layout.visible.top) {
-    struct Cue {
-        Millis time;
-        void (OvenSequence::*action)();
-    };
-    static constexpr Cue timeline[] = {
-        {200, &OvenSequence::bring_shovel},
-        {1200, &OvenSequence::carry_pizza_away},
-        {2400, &OvenSequence::start_clock},
-        {2700, &OvenSequence::enter_oven},
-        {3700, &OvenSequence::withdraw_shovel},
-        {8000, &OvenSequence::return_shovel},  // The pizza is baked by now.
-        {8700, &OvenSequence::ring},
-        {10000, &OvenSequence::take_pizza_out},
-        {12000, &OvenSequence::serve},
-        {13000, &OvenSequence::withdraw_shovel},
-        {15000, &OvenSequence::finish},
-    };
-
     zoom_out();
-    for (const Cue& cue : timeline) {
-        kitchen.view.after(cue.time, [this, &cue] { (this->*cue.action)(); });
-    }
 }
 
 void OvenSequence::stop_sounds() {
@@ -60,12 +42,13 @@ void OvenSequence::stop_sounds() {
 
 void OvenSequence::zoom_out() {
     oven_zoom_group_ = kitchen_.game_root.add<Group>(Screen::centre);
-    kitchen_.game_root.insert(table_place, *oven_zoom_group_);
     for (Group* group : {&kitchen_.tableGroup, &kitchen_.pizza_group}) {
         oven_zoom_group_->insert(*group);
         group->set_position(-Screen::centre);
     }
-    oven_zoom_group_->tween({.time = 200, .scale = zoomed_out});
+    kitchen_.game_root.insert(zoom_place, *oven_zoom_group_);
+    oven_zoom_group_->tween(
+        {.time = 200, .scale = zoomed_out, .on_complete = [this] { bring_shovel(); }});
 }
 
 void OvenSequence::bring_shovel() {
@@ -78,11 +61,12 @@ void OvenSequence::bring_shovel() {
          .position = {Screen::centre.x, std::max(below_y_, screen_bottom)},
          .anchor = anchors::top_centre});
     play_shovel_sound(Slide::in);
-    slide(*shovel_, Slide::in, shovel_in_y_, 1000);
+    slide(*shovel_, Slide::in, shovel_in_y_, 1000, [this] { carry_pizza_away(); });
 }
 
 void OvenSequence::carry_pizza_away() {
-    slide(kitchen_.pizza_group, Slide::out, below_y_, 1500);
+    oven_zoom_group_->after(clock_delay, [this] { start_clock(); });
+    slide(kitchen_.pizza_group, Slide::out, below_y_, 1500, [this] { enter_oven(); });
 }
 
 void OvenSequence::start_clock() {
@@ -93,22 +77,22 @@ void OvenSequence::start_clock() {
 // black.
 void OvenSequence::enter_oven() {
     oven_zoom_group_->set_scale(1);
-    table_.remove_kitchen_background(zoomed_out, dissolve_time);
+    table_.fade_out_kitchen_background(zoomed_out, dissolve_time);
     interior_ = kitchen_.oven_layer.add<OvenInterior>(kitchen_);
     add_progress_bar();
     kitchen_.sounds.fireSound(1);
     play_shovel_sound(Slide::in);
-    slide(kitchen_.pizza_group, Slide::in, oven_y_, 1000);
-    bake_items(pizza_, bake_time);
+    slide(kitchen_.pizza_group, Slide::in, oven_y_, 1000, [this] { withdraw_shovel({}); });
+    bake_items(pizza_, bake_time, [this] { return_shovel(); });
 }
 
-void OvenSequence::withdraw_shovel() {
+void OvenSequence::withdraw_shovel(Callback then) {
     play_shovel_sound(Slide::out);
-    slide(*shovel_, Slide::out, below_y_, 2000);
+    slide(*shovel_, Slide::out, below_y_, 2000, std::move(then));
 }
 
 void OvenSequence::return_shovel() {
-    slide(*shovel_, Slide::in, shovel_in_y_, 2000);
+    slide(*shovel_, Slide::in, shovel_in_y_, 2000, [this] { take_pizza_out(); });
 }
 
 void OvenSequence::ring() {
@@ -119,19 +103,23 @@ void OvenSequence::ring() {
 
 void OvenSequence::take_pizza_out() {
     play_shovel_sound(Slide::out);
-    slide(kitchen_.pizza_group, Slide::out, below_y_, 2000);
+    slide(kitchen_.pizza_group, Slide::out, below_y_, 2000, [this] { serve(); });
 }
 
+// The fire goes out at once: it would show through the table as that fades in.
 void OvenSequence::serve() {
     kitchen_.sounds.stopFireSound();
+    interior_->stop_oven_effects();
     table_.serve(pizza_.chosen_dough(), dissolve_time);
-    interior_->stop_oven_effects(dissolve_time);
+    interior_->clear_oven_smoke();
     kitchen_.pizza_group.add<Emitter>(pizza_steam(pizza_.centre())).start();
     play_shovel_sound(Slide::in);
-    slide(kitchen_.pizza_group, Slide::in, rest_y, 1000);
+    slide(kitchen_.pizza_group, Slide::in, rest_y, 1000,
+          [this] { withdraw_shovel([this] { finish(); }); });
 }
 
 void OvenSequence::finish() {
+    interior_.remove();
     shovel_.remove();
     kitchen_.game_root.insert(table_place, kitchen_.tableGroup);
     kitchen_.game_root.insert(pizza_place, kitchen_.pizza_group);
@@ -151,12 +139,13 @@ void OvenSequence::add_progress_bar() {
     add_strip({0.2, 0.2, 0.2});
     Rect& front = add_strip(Color::from_bytes(255, 153, 247));
     front.x_scale = 0.001;
-    front.tween({.time = progress_time, .x_scale = 1});
+    front.tween({.time = progress_time, .x_scale = 1, .on_complete = [this] { ring(); }});
 }
 
-void OvenSequence::slide(DisplayObject& object, Slide direction, double y, Millis time) {
+void OvenSequence::slide(DisplayObject& object, Slide direction, double y, Millis time,
+                         Callback then) {
     const Easing easing = direction == Slide::in ? Easing::in_quad : Easing::out_quad;
-    object.tween({.time = time, .y = y, .easing = easing});
+    object.tween({.time = time, .y = y, .easing = easing, .on_complete = std::move(then)});
 }
 
 void OvenSequence::play_shovel_sound(Slide direction) {

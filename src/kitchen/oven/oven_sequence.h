@@ -7,7 +7,8 @@
 namespace fornelo {
 
 /// The fifteen seconds in which the shovel carries the pizza into the oven, the pizza bakes and the
-/// shovel brings it back onto a plate. They begin when it is made.
+/// shovel brings it back onto a plate. They begin when it is made. Each move starts the next when
+/// it ends, and the pizza's being baked starts the way back.
 class OvenSequence {
 public:
     /// It must live as long as the scene.
@@ -24,7 +25,7 @@ private:
     void carry_pizza_away();
     void start_clock();
     void enter_oven();
-    void withdraw_shovel();
+    void withdraw_shovel(Callback then);
     void return_shovel();
     void ring();
     void take_pizza_out();
@@ -32,7 +33,7 @@ private:
     void finish();
 
     void add_progress_bar();
-    void slide(DisplayObject& object, Slide direction, double y, Millis time);
+    void slide(DisplayObject& object, Slide direction, double y, Millis time, Callback then);
     void play_shovel_sound(Slide direction);
 
     const Kitchen& kitchen_;

@@ -19,7 +19,7 @@ bool is_fiery(const ItemRecord& record) {
 
 void Dragging::arm(const ItemRecord& record) {
     disarm();
-    selected_record_ = &record;
+    select(record);
     listener_ = kitchen_.tableGroup.on_touch([this](const TouchEvent& touch) {
         on_table_touch(touch);
         return true;
@@ -27,6 +27,11 @@ void Dragging::arm(const ItemRecord& record) {
     hint_timer_ = kitchen_.view.after(hint_delay, [this] {
         touch_module::start(kitchen_.effects_layer, {.position = pizza_.centre()});
     });
+}
+
+void Dragging::select(const ItemRecord& record) {
+    land();
+    selected_record_ = &record;
 }
 
 void Dragging::disarm() {

@@ -11,8 +11,11 @@ public:
     Dragging(const Kitchen& kitchen, Pizza& pizza, Bursts& bursts)
         : kitchen_(kitchen), pizza_(pizza), bursts_(bursts) {}
 
-    /// Also shows the child where to touch.
+    /// From now on each touch makes a copy of the record. Also shows the child where to touch.
     void arm(const ItemRecord& record);
+
+    /// The record of which an armed table makes copies from now on.
+    void select(const ItemRecord& record);
 
     /// A copy that is still under the finger lands where it is.
     void disarm();

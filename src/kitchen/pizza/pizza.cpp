@@ -23,12 +23,15 @@ void Pizza::choose_dough(const ItemRecord& record) {
 
 void Pizza::add_layer(const ItemRecord& record) {
     const auto is_sauce = [](const PlacedItem& item) { return item.record->is_sauce(); };
+    PlacedItem layer{&record,
+                     {add_fixed_image(record, record.out_image.front(), record.out_size())}};
     const auto old_sauce = std::ranges::find_if(placed_items_, is_sauce);
     if (record.is_sauce() && old_sauce != placed_items_.end()) {
         remove_images(*old_sauce);
-        placed_items_.erase(old_sauce);
+        *old_sauce = std::move(layer);
+    } else {
+        add(std::move(layer));
     }
-    add({&record, {add_fixed_image(record, record.out_image.front(), record.out_size())}});
 }
 
 void Pizza::clear() {

@@ -24,7 +24,8 @@ public:
     /// Starts the pizza afresh. All else needs a dough to have been chosen.
     void choose_dough(const ItemRecord& record);
 
-    /// Spreads a fixed record over the dough. A sauce takes the place of the sauce before it.
+    /// Spreads a fixed record over the dough, above all that is there. A sauce takes the place of
+    /// the sauce before it in `placed_items`.
     void add_layer(const ItemRecord& record);
 
     /// Takes over a copy that has landed.
