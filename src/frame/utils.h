@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "frame/analytics.h"
 #include "frame/error_handler.h"
 #include "frame/rate_rule.h"
 #include "frame/table_files.h"
 
 namespace fornelo {
+
+enum class TimeUnit { milliseconds, seconds, minutes };
 
 /// The helpers that every module shares. Those of the screen are in Layout, the sound suffix is in
 /// Sounds, `print_r` in Logger and saving the session in Session.
@@ -20,6 +25,9 @@ struct Utils {
     Analytics analytics;
     ErrorHandler errors;
     RateRule rate;
+
+    /// The active-time counter's total in whole units. Empty while no counter is loaded.
+    std::function<std::int64_t(TimeUnit)> get_active_time;
 };
 
 }  // namespace fornelo

@@ -7,6 +7,14 @@ constexpr std::string_view record_file = "active_time.json";
 
 }  // namespace
 
+LibActiveTime::LibActiveTime(const Frame& frame) : frame_(frame) {
+    frame_.utils.get_active_time = [this](TimeUnit unit) { return get_active_time(unit); };
+}
+
+LibActiveTime::~LibActiveTime() {
+    frame_.utils.get_active_time = nullptr;
+}
+
 void LibActiveTime::start(bool listen) {
     lifecycle_listener_.cancel();
     if (!listen) {
@@ -23,7 +31,7 @@ void LibActiveTime::start(bool listen) {
         });
 }
 
-std::int64_t LibActiveTime::get_active_time(Unit unit) {
+std::int64_t LibActiveTime::get_active_time(TimeUnit unit) {
     constexpr std::int64_t millis_per_unit[] = {1, 1000, 60'000};
     if (!record_) {
         return 0;

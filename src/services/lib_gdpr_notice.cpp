@@ -29,12 +29,17 @@ std::string config_url(const Frame& frame, const Logger& log) {
 
 LibGdprNotice::LibGdprNotice(Engine& engine, const Toolkit& toolkit)
     : engine_(engine), toolkit_(toolkit), url_(config_url(toolkit.frame, log_)) {
+    init();
+}
+
+void LibGdprNotice::init() {
     if (!toolkit_.frame.utils.tables.fileExists(marker_file)) {
         request_ =
             engine_.network.get(*this, url_, [this](const HttpReply& reply) { on_reply(reply); });
     }
     if (engine_.scenes.current()) {
-        engine_.scenes.exited.listen(*this, [this](const std::string&) { destroy(); });
+        scene_exit_ =
+            engine_.scenes.exited.listen(*this, [this](const std::string&) { destroy(); });
     } else {
         log_("ERROR NO SCENE");
     }
@@ -73,6 +78,8 @@ void LibGdprNotice::show(const NoticeConfig& config) {
             engine_.network.get(*this, url_ + "&action=close");
         }
     };
+    // The old banner gives the ad banner back before the new one takes it.
+    notice_.remove();
     notice_ = engine_.stage.add<NoticeBanner>(toolkit_, config,
                                               NoticeBanner::Callbacks{on_shown, on_gone});
 }

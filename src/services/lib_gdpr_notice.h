@@ -10,8 +10,12 @@ namespace fornelo {
 /// Shows the privacy notice of the maker's server, once per install.
 class LibGdprNotice : private Owner {
 public:
-    /// Asks the server, unless the notice was seen. It all stops when the current scene exits.
+    /// Starts at once.
     LibGdprNotice(Engine& engine, const Toolkit& toolkit);
+
+    /// Asks the server again, unless the notice was seen. It all stops when the current scene
+    /// exits. A reply replaces the banner that is up.
+    void init();
 
     /// Gives up the request and removes the banner.
     void destroy();
@@ -27,6 +31,7 @@ private:
     Logger log_ = toolkit_.frame.logger("LIB_GDPR_NOTICE");
     const std::string url_;
     TaskSlot request_;
+    TaskSlot scene_exit_;
     Handle<NoticeBanner> notice_;
 };
 

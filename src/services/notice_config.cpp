@@ -32,14 +32,14 @@ std::optional<std::string> web_address(const Json& value) {
 }  // namespace
 
 std::optional<NoticeConfig> read_notice_config(const Json& reply) {
-    const std::string text = json::as_string(json::member(reply, "t")).value_or("");
-    if (text.empty()) {
+    const std::optional<std::string> text = json::to_optional_text(json::member(reply, "t"));
+    if (!text) {
         return std::nullopt;
     }
     const auto number = [&](std::string_view key) {
         return json::to_number(json::member(reply, key)).value_or(0);
     };
-    auto lines = my_split(text.substr(0, max_text_bytes), R"(\n)");
+    auto lines = my_split(text->substr(0, max_text_bytes), R"(\n)");
     lines.resize(std::min(lines.size(), max_lines));
     return NoticeConfig{.lines = std::move(lines),
                         .close_time = number("ttc"),

@@ -21,7 +21,7 @@ struct NoticeConfig {
     bool notify = false;                     ///< Whether the server hears of opening and closing.
 };
 
-/// Nothing for a reply without a text.
+/// Nothing for a reply without a text. A number or any other value is shown as its text.
 std::optional<NoticeConfig> read_notice_config(const Json& reply);
 
 }  // namespace fornelo

@@ -8,6 +8,7 @@ namespace fornelo {
 namespace {
 
 using enum ServerReply::Delivery;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -17,6 +18,16 @@ constexpr auto close_button = "images/gdpr_notice/cancel.png";
 constexpr auto marker = "gdpr_notice.json";
 const std::string notice_request =
     "/get_gdpr_config.php?store=play&app=fornelo&bid=si.dorvel.apps.fornelo&fv=0";
+
+/// An ad library that only has a banner.
+struct BannerOnly : Ads {
+    bool check_will_show_interstitial(const std::string&) override { return false; }
+    bool show_interstitial(const std::string&) override { return false; }
+    void hide_banner() override { hidden = true; }
+    void restore_banner() override { hidden = false; }
+
+    bool hidden = false;
+};
 
 /// One install of the game, and the maker's servers.
 struct OnlineServices : testing::Test {
@@ -73,7 +84,7 @@ TEST_F(OnlineServices, AWrongReplyChangesNothingAndShowsNothing) {
     const ServerReply replies[] = {
         {.status = 500, .body = good},
         {.body = "<html>"},
-        {.body = R"({"success": null, "xp": 1, "t": 5})"},
+        {.body = R"({"success": null, "xp": 1})"},
         {.body = std::string(100'000, '[') + std::string(100'000, ']')},
         {.body = good, .delivery = cut_off},
     };
@@ -148,6 +159,31 @@ TEST_F(OnlineServices, OutsideTheEuThereIsOnlyTheMarker) {
         ElementsAre("/get_gdpr_config.php?store=play&app=pizza&bid=si.dorvel.apps.fornelo&fv=1"));
 }
 
+TEST_F(OnlineServices, ANumberIsShownAsItsText) {
+    serve_notice({{"t", 42}});
+    EXPECT_TRUE(launch().shows("42"));
+}
+
+TEST_F(OnlineServices, ANewReplyReplacesTheBannerThatIsUp) {
+    BannerOnly ads;
+    serve_notice({{"t", "Hello"}, {"n", 1}});
+    const Toolkit& real = launch({{"hide_gdpr_notice", true}}).app.toolkit();
+    const Toolkit toolkit{real.frame, real.lib_ui, real.parental_gate, ads};
+    LibGdprNotice notice(game->engine, toolkit);
+    game->wait(200);
+    ASSERT_TRUE(game->shows("Hello"));
+
+    game->engine.files.remove(marker);
+    serve_notice({{"t", "Goodbye"}, {"n", 1}});
+    notice.init();
+    game->wait(200);
+    EXPECT_FALSE(game->shows("Hello"));
+    EXPECT_TRUE(game->shows("Goodbye"));
+    EXPECT_EQ(std::ranges::count(game->objects(), close_button, &Seen::name), 1);
+    EXPECT_TRUE(ads.hidden);
+    EXPECT_THAT(requests_to(notice_path), Contains(notice_request + "&action=close"));
+}
+
 TEST_F(OnlineServices, TheStripFitsItsLinesBelowTheSafeAreaAndClosesInTime) {
     const std::string wide(80, 'w');
     serve_notice({{"t", R"(One\n)" + wide + R"(\nThree)"}, {"y", 5}, {"ttc", 1000}});
@@ -200,14 +236,7 @@ TEST_F(OnlineServices, ATapOnTheStripLeadsOnlyToAWebPageAndNotAfterClosing) {
 }
 
 TEST_F(OnlineServices, TheNoticeTakesTheAdBannersPlaceAndStaysAboveTheGate) {
-    struct BannerOnly : Ads {
-        bool check_will_show_interstitial(const std::string&) override { return false; }
-        bool show_interstitial(const std::string&) override { return false; }
-        void hide_banner() override { hidden = true; }
-        void restore_banner() override { hidden = false; }
-
-        bool hidden = false;
-    } ads;
+    BannerOnly ads;
     serve_notice({{"t", "Hello"}});
     const Toolkit& real =
         launch({{"hide_gdpr_notice", true}, {"parental_gate", true}}).app.toolkit();

@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "engine/widgets/push_button.h"
@@ -115,6 +116,23 @@ TEST(TestPanels, TheBuildsModesDecideWhichButtonsThereAre) {
         demanding.open(module);
         EXPECT_EQ(std::ranges::count(mediating.labels(), label), with_mediation) << label;
         EXPECT_EQ(std::ranges::count(demanding.labels(), label), !with_mediation) << label;
+    }
+}
+
+TEST(TestPanels, WithoutIdsTheButtonsLeaveItToTheAdapter) {
+    Panels game({.device = android_device()}, false);
+    const std::array<const char*, 3> presses[] = {
+        {"ironsource", "Load interstitial", "load_interstitial()"},
+        {"ironsource", "Load Rewarded", "load_video()"},
+        {"adcolony", "Load interstitial", ""},
+        {"adcolony", "Test mode OFF", "set_test_mode(false)"},
+        {"admob", "Ad Inspector", "open_ad_inspector()"},
+    };
+    for (const auto& [module, label, call] : presses) {
+        game.open(module);
+        game.journal.entries.clear();
+        game.press(label);
+        EXPECT_EQ(fmt::format("{}", fmt::join(game.journal.calls_to(module), " ")), call) << label;
     }
 }
 

@@ -7,7 +7,7 @@
 namespace fornelo {
 namespace {
 
-using enum LibActiveTime::Unit;
+using enum TimeUnit;
 
 TEST(LibActiveTime, AddsForegroundTimeSinceLaunchToTheStoredTotal) {
     TestFrame app;
@@ -26,6 +26,22 @@ TEST(LibActiveTime, AddsForegroundTimeSinceLaunchToTheStoredTotal) {
     EXPECT_EQ(active_time.get_active_time(), 150'500);
     EXPECT_EQ(active_time.get_active_time(seconds), 150);
     EXPECT_EQ(active_time.get_active_time(minutes), 2);
+}
+
+TEST(LibActiveTime, LendsItsQueryToUtilsForAsLongAsItLives) {
+    TestFrame app;
+    EXPECT_FALSE(app.frame.utils.get_active_time);
+    {
+        LibActiveTime active_time(app.frame);
+        EXPECT_EQ(app.frame.utils.get_active_time(milliseconds), 0);
+        EXPECT_FALSE(app.files.exists("active_time.json"));
+
+        active_time.start(true);
+        app.update(2500);
+        EXPECT_EQ(app.frame.utils.get_active_time(seconds), 2);
+        EXPECT_TRUE(app.files.exists("active_time.json"));
+    }
+    EXPECT_FALSE(app.frame.utils.get_active_time);
 }
 
 TEST(LibActiveTime, ADamagedRecordCountsAsNone) {

@@ -68,8 +68,9 @@ Column admob_panel(const AdapterRows& rows) {
                                        "Interstitial ready: ")}),
         rows.rewarded(),
         rows.test_devices(),
-        {{"Ad Inspector",
-          [&adapter = rows.adapter<LibAdsAdmob>()] { adapter.open_ad_inspector(); }}},
+        {PanelRow::made_by([&adapter = rows.adapter<LibAdsAdmob>()] {
+            return adapter.generate_ad_inspector_button({}, true);
+        })},
     }};
 }
 

@@ -11,33 +11,24 @@ struct Labels {
     std::string ready;
 };
 
-/// Without ids the buttons do nothing: to this network, no unit would mean its default one.
-PanelRow with_ids(const AdapterRows& rows, const std::string& label,
-                  AdapterRows::Operation operation, const Json& params) {
-    return params.is_null() ? PanelRow(label, [] {}) : rows.operation(label, operation, params);
-}
-
 PanelSection interstitials(const AdapterRows& rows, const Labels& labels, const Json& params) {
-    return {with_ids(rows, labels.load, &NetworkAdapter::load_interstitial, params),
-            with_ids(rows, labels.show, &NetworkAdapter::show_interstitial, params),
+    return {rows.operation(labels.load, &NetworkAdapter::load_interstitial, params),
+            rows.operation(labels.show, &NetworkAdapter::show_interstitial, params),
             rows.ready(labels.ready, rows.ask("is_interstitial_loaded", params, sid),
                        "interstitial ready: ", {"interstitial_ready"})};
 }
 
 PanelSection rewarded(const AdapterRows& rows, const Labels& labels, const Json& params,
                       const AdapterRows::Question& is_ready, const std::string& log_text) {
-    return {with_ids(rows, labels.load, &NetworkAdapter::load_rewarded_video, params),
-            with_ids(rows, labels.show, &NetworkAdapter::show_rewarded_video, params),
+    return {rows.operation(labels.load, &NetworkAdapter::load_rewarded_video, params),
+            rows.operation(labels.show, &NetworkAdapter::show_rewarded_video, params),
             rows.ready(labels.ready, is_ready, log_text, {"rewarded_ready"})};
 }
 
 PanelSection main_rewarded(const AdapterRows& rows) {
     const Json& params = rows.params(rewarded_video_params);
-    const auto is_ready = [has_ids = !params.is_null(), ask = rows.ask_rewarded(params)] {
-        return has_ids && ask();
-    };
-    return rewarded(rows, {"Load Rewarded", "Show Rewarded", "Rewarded Ready"}, params, is_ready,
-                    "video ready: ");
+    return rewarded(rows, {"Load Rewarded", "Show Rewarded", "Rewarded Ready"}, params,
+                    rows.ask_rewarded(params), "video ready: ");
 }
 
 void add_demand_only_sections(Column& column, const AdapterRows& rows) {

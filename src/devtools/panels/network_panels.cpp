@@ -1,5 +1,7 @@
 #include "devtools/panels/network_panels.h"
 
+#include "lib_ads/adapters/lib_ads_adcolony.h"
+
 namespace fornelo {
 namespace {
 
@@ -8,14 +10,15 @@ PanelRow interstitial_ready(const AdapterRows& rows, std::string label = "Inters
 }
 
 Column adcolony_panel(const AdapterRows& rows) {
+    auto& adapter = rows.adapter<LibAdsAdcolony>();
     return {{
         {rows.init(init_params)},
         rows.interstitials(interstitial_params,
                            {rows.ready("Interstitial ready", rows.ask("is_interstitial_loaded"),
                                        "Interstitial ready: ")}),
         rows.rewarded(),
-        {rows.plugin_call("Test mode ON", "set_test_mode", {true}),
-         rows.plugin_call("Test mode OFF", "set_test_mode", {false})},
+        {{"Test mode ON", [&adapter] { adapter.set_test_mode(true); }},
+         {"Test mode OFF", [&adapter] { adapter.set_test_mode(false); }}},
     }};
 }
 

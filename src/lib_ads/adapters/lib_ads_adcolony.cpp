@@ -1,3 +1,5 @@
+#include "lib_ads/adapters/lib_ads_adcolony.h"
+
 #include "frame/load_save.h"
 #include "lib_ads/adapters/networks.h"
 
@@ -37,36 +39,36 @@ AdNetwork network() {
     };
 }
 
-class AdColony : public PluginAdapter {
-public:
-    explicit AdColony(const AdapterContext& context) : PluginAdapter(context, network()) {}
-
-private:
-    void start(const InitParams& params) override {
-        record("init");
-        const std::vector<std::string> zones = zones_of(params);
-        if (!params.pid || (!params.sid && zones.empty())) {
-            return;
-        }
-        plugin().call("init", {params.pid, zones, utils.gdpr_consent, utils.gdpr_request});
-        // On iOS the plugin takes the test mode only once it has started.
-        if (settings.targetPlatform != "itunes") {
-            plugin().call("set_test_mode", {test_mode()});
-        }
-    }
-
-    void on_adsRequest(const PluginEvent& event) override {
-        if (event.type == "init" && event.status == "success") {
-            plugin().call("set_test_mode", {test_mode()});
-        }
-        PluginAdapter::on_adsRequest(event);
-    }
-};
-
 }  // namespace
 
+LibAdsAdcolony::LibAdsAdcolony(const AdapterContext& context) : PluginAdapter(context, network()) {}
+
+void LibAdsAdcolony::set_test_mode(bool on) {
+    plugin().call("set_test_mode", {on});
+}
+
+void LibAdsAdcolony::start(const InitParams& params) {
+    record("init");
+    const std::vector<std::string> zones = zones_of(params);
+    if (!params.pid || (!params.sid && zones.empty())) {
+        return;
+    }
+    plugin().call("init", {params.pid, zones, utils.gdpr_consent, utils.gdpr_request});
+    // On iOS the plugin takes the test mode only once it has started.
+    if (settings.targetPlatform != "itunes") {
+        set_test_mode(test_mode());
+    }
+}
+
+void LibAdsAdcolony::on_adsRequest(const PluginEvent& event) {
+    if (event.type == "init" && event.status == "success") {
+        set_test_mode(test_mode());
+    }
+    PluginAdapter::on_adsRequest(event);
+}
+
 std::unique_ptr<PluginAdapter> new_lib_ads_adcolony(const AdapterContext& context) {
-    return std::make_unique<AdColony>(context);
+    return std::make_unique<LibAdsAdcolony>(context);
 }
 
 }  // namespace fornelo

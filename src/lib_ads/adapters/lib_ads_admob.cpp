@@ -33,7 +33,8 @@ bool mediates(const Settings& settings) {
 }  // namespace
 
 LibAdsAdmob::LibAdsAdmob(const AdapterContext& context)
-    : PluginAdapter(context, network(), mediates(context.frame.mivora_settings)) {}
+    : PluginAdapter(context, network(), mediates(context.frame.mivora_settings)),
+      stage_(context.stage) {}
 
 void LibAdsAdmob::start(const InitParams& params) {
     record("init");
@@ -151,14 +152,16 @@ void LibAdsAdmob::open_ad_inspector() {
     plugin().call("open_ad_inspector");
 }
 
-PushButton* LibAdsAdmob::generate_ad_inspector_button(Group& group, Vec2 position, bool force) {
+PushButton* LibAdsAdmob::generate_ad_inspector_button(const AdInspectorOptions& options,
+                                                      bool force) {
     if (!settings.debug && !force) {
         return nullptr;
     }
-    return &group.add<PushButton>(
-        {.size = {150, 30}, .position = position, .label = "Ad Inspector", .onRelease = [this] {
-             open_ad_inspector();
-         }});
+    Group& parent = options.group ? *options.group : stage_;
+    return &parent.add<PushButton>({.size = {150, 30},
+                                    .position = options.position,
+                                    .label = "Ad Inspector",
+                                    .onRelease = [this] { open_ad_inspector(); }});
 }
 
 std::unique_ptr<PluginAdapter> new_lib_ads_admob(const AdapterContext& context) {

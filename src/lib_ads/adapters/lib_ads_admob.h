@@ -10,6 +10,12 @@ struct NativeAdEvent : AdReport {
     static constexpr std::string_view name = "native_ad_event";
 };
 
+/// Where the Ad Inspector button goes.
+struct AdInspectorOptions {
+    Vec2 position;           ///< Its centre.
+    Group* group = nullptr;  ///< The stage when none is given.
+};
+
 /// AdMob, through its plugin or on Windows through the host's commands.
 class LibAdsAdmob : public PluginAdapter {
 public:
@@ -24,7 +30,8 @@ public:
     void open_ad_inspector();
 
     /// A button for that. Null outside a debug build, unless it is forced.
-    PushButton* generate_ad_inspector_button(Group& group, Vec2 position = {}, bool force = false);
+    PushButton* generate_ad_inspector_button(const AdInspectorOptions& options = {},
+                                             bool force = false);
 
 private:
     void start(const InitParams& params) override;
@@ -35,6 +42,8 @@ private:
     Json send_command(const std::string& operation, const PluginArguments& arguments);
     void is_rewarded_video_ready_check_async();
     PluginArguments placement(const Hook& hook) const;
+
+    Group& stage_;
 };
 
 }  // namespace fornelo

@@ -4,6 +4,7 @@
 
 #include "adapter_bench.h"
 #include "engine/io/crypto.h"
+#include "lib_ads/adapters/lib_ads_adcolony.h"
 #include "lib_ads/adapters/lib_ads_admob.h"
 #include "lib_ads/adapters/lib_ads_ironsource.h"
 
@@ -261,6 +262,8 @@ TEST(AdColony, SplitsItsZonesAndOnIosSetsTheTestModeOnlyOnceStarted) {
     EXPECT_THAT(bench.take(), EndsWith("init(P,[a,b],true,false)"));
     bench.post({"AdColonyEvent", "adcolony", "init", "success"});
     EXPECT_EQ(bench.take(), "set_test_mode(true)");
+    dynamic_cast<LibAdsAdcolony&>(bench.adapter()).set_test_mode(false);
+    EXPECT_EQ(bench.take(), "set_test_mode(false)");
 }
 
 TEST(Admob, NativeAdsNeedAUnitAndAPluginThatHasThem) {
@@ -275,6 +278,28 @@ TEST(Admob, NativeAdsNeedAUnitAndAPluginThatHasThem) {
     adapter.load_native_ad(hook);
     EXPECT_EQ(bench.take(), "");
     EXPECT_TRUE(bench.has_printed("load_native_ad: no native ads implementation"));
+}
+
+TEST(Admob, TheAdInspectorButtonIsForDebugBuildsAndGoesWhereItIsTold) {
+    AdapterBench release("admob", {.debug = false});
+    auto& in_release = dynamic_cast<LibAdsAdmob&>(release.adapter());
+    EXPECT_EQ(in_release.generate_ad_inspector_button(), nullptr);
+    const PushButton* forced =
+        in_release.generate_ad_inspector_button({.position = {10, 20}}, true);
+    ASSERT_NE(forced, nullptr);
+    EXPECT_EQ(forced->parent(), &release.engine.stage);
+    EXPECT_EQ(forced->content_bounds(), Box::around({10, 20}, {150, 30}));
+
+    AdapterBench debug("admob");
+    Group& group = debug.engine.stage.add<Group>();
+    auto& in_debug = dynamic_cast<LibAdsAdmob&>(debug.adapter());
+    PushButton* button = in_debug.generate_ad_inspector_button({.group = &group});
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->parent(), &group);
+    EXPECT_EQ(button->label(), "Ad Inspector");
+    debug.take();
+    button->tap();
+    EXPECT_EQ(debug.take(), "open_ad_inspector()");
 }
 
 TEST(Admob, MediatesOnlyOnPlay) {
