@@ -81,6 +81,18 @@ TEST_F(Gate, AButtonAnswersOnlyATouchThatItHolds) {
     EXPECT_TRUE(is_open());
 }
 
+TEST_F(Gate, WhatIsHeldWhenAnAlertOpensIsNotPressed) {
+    for (const std::string key : {"7", "cancel"}) {
+        const Vec2 on_key = game.find("images/parental_gate/" + key + ".png").centre();
+        game.down(on_key);
+        game.engine.alerts.show(game, {.title = "Hello"});
+        game.up(on_key);
+        game.engine.alerts.answer(1);
+        EXPECT_FALSE(game.shows("7")) << key;
+        ASSERT_TRUE(is_open()) << key;
+    }
+}
+
 TEST_F(Gate, OverAnotherOverlayItLeavesTheKeyBlocked) {
     game.back();
     int keys_below = 0;

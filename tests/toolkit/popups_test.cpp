@@ -96,13 +96,16 @@ TEST_F(Popups, APressNeedsAReleaseOnTheButtonAndThenCannotBeDisturbed) {
     EXPECT_TRUE(game.frame.notifications_init_blocked);
 }
 
-TEST_F(Popups, AButtonThatIsHeldWhenAnAlertOpensIsNotPressed) {
+TEST_F(Popups, WhatIsHeldWhenAnAlertOpensIsNotPressed) {
     ask();
-    const Vec2 x = game.find("button_x.png").centre();
-    game.down(x);
-    game.engine.alerts.show(game, {.title = "Hello"});
-    game.up(x);
-    game.wait(press_time);
+    for (const Vec2 point :
+         {game.find("button_x.png").centre(), game.find("button_ok.png").centre(), Vec2{5, 5}}) {
+        game.down(point);
+        game.engine.alerts.show(game, {.title = "Hello"});
+        game.up(point);
+        game.wait(press_time);
+        game.engine.alerts.answer(1);
+    }
     EXPECT_THAT(answers, IsEmpty());
 }
 

@@ -92,6 +92,9 @@ TEST(Menu, PlayDoesNotStartUnderWhatOpensWhileItIsHeld) {
         {"an alert", [](TestApp& game) { game.engine.alerts.show(game, {.title = "Hello"}); }},
         {"the gate", [](TestApp& game) { game.app.toolkit().parental_gate.show_dialog(game, {}); }},
         {"the rate dialog", [](TestApp& game) { game.app.toolkit().lib_ui.new_rate_dialog(); }},
+        {"an ad's cover",
+         [](TestApp& game) { game.app.advertising().display.open_loading_screen(); }},
+        {"a network's ad", [](TestApp& game) { game.stand_ins.ad_plugins.cover.emit("admob"); }},
         {"a popup",
          [](TestApp& game) {
              game.app.toolkit().lib_ui.new_want_to_exit_popup(game.engine.stage, [](bool) {});
