@@ -19,6 +19,7 @@ App::App(Engine& engine, const Extensions& extensions, const Build& build)
         is_dev_machine(frame_, *this);
     }
     lib_system_ui_.emplace(frame_);
+    frame_.overlays.opened.listen(*this, [this] { engine_.touches.cancel(); });
     engine_.timers.after(*this, start_delay, [this] { start_app(); });
 }
 

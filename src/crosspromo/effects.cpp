@@ -32,11 +32,8 @@ void on_tap(DisplayObject& object, std::function<bool()> enabled, Callback actio
         }
         if (touch.began()) {
             object.take_focus();
-        } else if (touch.is_over() && object.has_focus()) {
-            object.release_focus();
-            if (object.content_bounds().contains(touch.position)) {
-                action();
-            }
+        } else if (object.is_released_inside(touch)) {
+            action();
         }
         return true;
     });

@@ -7,7 +7,14 @@ Engine::Engine(const RuntimePorts& runtime_ports, const DisplayPorts& display_po
       renderer(display_ports.renderer),
       codec(display_ports.codec),
       typesetter(display_ports.typesetter),
-      textures(*this, renderer, codec) {}
+      textures(*this, renderer, codec) {
+    // A system alert takes the finger from the game, as a phone's does.
+    alerts.changed.listen(root, [this] {
+        if (alerts.current()) {
+            touches.cancel();
+        }
+    });
+}
 
 Task Engine::every_frame(const Owner& owner, Callback callback) {
     return frame_listeners_.listen(owner, [this, callback = std::move(callback)] {

@@ -16,7 +16,9 @@ bool is_back_key_down(const KeyEvent& key, const DeviceInfo& device) {
 }
 
 Task Overlays::open(const Owner& owner, KeyListener listener) {
-    return overlays_.add(owner, {{}, std::move(listener)});
+    Task overlay = overlays_.add(owner, {{}, std::move(listener)});
+    opened.emit();
+    return overlay;
 }
 
 void Overlays::deliver(const KeyEvent& key) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/signal.h"
 #include "engine/core/system_events.h"
 #include "engine/core/task_list.h"
 #include "engine/ports/device.h"
@@ -30,6 +31,9 @@ public:
     /// Hands a key to the topmost overlay. "Up" goes only to the overlay that got "down", so one
     /// press never closes two.
     void deliver(const KeyEvent& key);
+
+    /// An overlay has just been put on top; the touch under way must not act beneath it.
+    Signal<> opened;
 
 private:
     struct Entry : TaskState {

@@ -53,8 +53,7 @@ bool GameScene::onBackButtonPressed() {
     } else if (buttons_.shows_finish_button()) {
         exit_questions_.ask_finished();
     }
-    // A button that is being held must not act later, under whatever the key has opened. This comes
-    // last, since a popup takes a cancelled touch on its button for a press.
+    // A button that is being held must not act later, under whatever the key has opened.
     engine().touches.cancel();
     return true;
 }

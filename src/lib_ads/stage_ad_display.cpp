@@ -2,6 +2,7 @@
 
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
+#include "engine/engine.h"
 #include "frame/ad_events.h"
 #include "toolkit/lib_object.h"
 
@@ -11,6 +12,8 @@ namespace {
 class AdLoadingScreen : public ManagedObject {
 public:
     AdLoadingScreen(Parent parent, const Frame& frame) : ManagedObject(parent, frame) {
+        // The ad opens over it, and the finger must not act beneath either.
+        engine().touches.cancel();
         add<Rect>({.size = frame.layout.visible.size(),
                    .position = Screen::centre,
                    .fill = Color::black()});

@@ -1,5 +1,7 @@
 #include "toolkit/lib_object.h"
 
+#include "toolkit/ui_effects.h"
+
 namespace fornelo {
 
 ManagedObject::ManagedObject(Parent parent, const Frame& frame, std::optional<Size> container)
@@ -9,6 +11,10 @@ ManagedObject::ManagedObject(Parent parent, const Frame& frame, std::optional<Si
 
 void ManagedObject::destroy_item(const std::string& key) {
     if (const auto entry = items.extract(key)) {
+        // At rest before it goes, so that its own clean-up sees it unscaled.
+        if (DisplayObject* item = entry.mapped().get()) {
+            stop_bounce(*item);
+        }
         entry.mapped().remove();
     }
 }

@@ -18,7 +18,7 @@ public:
     /// Calls `on_destroy`, stops its sound and removes it with all that it holds.
     void destroy() { remove(); }
 
-    /// Removes the item of that key, if there is one.
+    /// Stops the bounce of the item of that key, if there is one, and removes it.
     void destroy_item(const std::string& key);
 
     /// A new layer above all its children. For a name that is taken, the layer that has it.

@@ -1,5 +1,6 @@
 #include "toolkit/popup.h"
 
+#include "engine/engine.h"
 #include "frame/mathlib.h"
 #include "toolkit/ui_effects.h"
 
@@ -27,10 +28,12 @@ bool PopupButton::is_pressed_by(const TouchEvent& touch) {
     }
     const bool was_lit = front_.alpha == 0;
     activate(touch.moved() && lengthOf(to_content({}), touch.position) < back_.size.width / 2);
-    return touch.is_over() && was_lit;
+    return touch.ended() && was_lit;
 }
 
 Popup::Popup(Parent parent, const Frame& frame) : ManagedObject(parent, frame) {
+    // A finger that was on a button below would otherwise be lifted there, under the popup.
+    engine().touches.cancel();
     set_position(Screen::centre);
 }
 
@@ -42,7 +45,7 @@ void Popup::add_frame(const std::string& image, Size size, Callback on_backdrop)
         }
         if (touch.began()) {
             black->take_focus();
-        } else if (touch.is_over() && black->has_focus()) {
+        } else if (touch.ended() && black->has_focus()) {
             on_backdrop();
         }
         return true;

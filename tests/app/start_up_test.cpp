@@ -23,6 +23,64 @@ TEST(StartUp, ReachesTheMenuOnEveryTargetAndDevice) {
     }
 }
 
+// One line for an entry of the journal: a printed text, an address without its query, a sound or
+// a native call.
+std::string describe(const Json& entry) {
+    const std::string kind = entry["kind"];
+    if (kind == "native") {
+        return entry["extension"].get<std::string>() + "." + entry["call"].get<std::string>();
+    }
+    if (kind == "sound") {
+        return "sound " + entry["file"].get<std::string>();
+    }
+    if (kind == "http") {
+        const std::string url = entry["url"];
+        return url.substr(0, url.find('?'));
+    }
+    return entry.value("text", kind);
+}
+
+TEST(StartUp, LoadsAtOnceAndStartsAQuarterOfASecondLaterInItsOrder) {
+    struct Milestone {
+        std::optional<Millis> t;  ///< Absent for what comes whenever an extension answers.
+        std::string entry;
+    };
+    const Milestone milestones[] = {
+        {0, "Xxxxxxxxxxxxx Loading Fornelo 1.60 xxxxxxxxxxxxxX"},
+        {0, "system.setAndroidSystemUiVisibility"},
+        {250, "https://server.fornelo.invalid/c/mivora_rc.php"},
+        {250, "google_ump.init"},
+        {250, "*** scale:2.25"},
+        {250, "is_old_apple:false"},
+        {250, "firebase.init"},
+        {250, "firebase.fetch_remote_config"},
+        {250, "suffix:-hd"},
+        {250, "sound bg_music.ogg"},
+        {250, "firebase.LogScreen"},
+        {std::nullopt, "singular.init"},
+        {1250, "https://server.fornelo.invalid/ads/get_settings_v3.php"},
+    };
+    TestApp game({.device = android_device(33)});
+    game.wait(249);
+    EXPECT_EQ(game.scene(), "");
+    game.wait(1);
+    EXPECT_EQ(game.scene(), "menu");
+    game.wait(1100);
+
+    const std::vector<Json>& journal = game.journal.entries;
+    EXPECT_TRUE(std::ranges::none_of(
+        journal, [](const Json& entry) { return entry["t"] > 0 && entry["t"] < 250; }));
+    auto next = journal.begin();
+    for (const Milestone& milestone : milestones) {
+        next = std::find_if(next, journal.end(),
+                            [&](const Json& entry) { return describe(entry) == milestone.entry; });
+        ASSERT_NE(next, journal.end()) << milestone.entry << " is missing or out of order";
+        if (milestone.t) {
+            EXPECT_EQ((*next)["t"], *milestone.t) << milestone.entry;
+        }
+    }
+}
+
 TEST(StartUp, CoversWhatLiesOutsideTheDesignAreaWithBars) {
     const std::pair<PixelSize, std::vector<Box>> cases[] = {
         {{720, 1280}, {}},

@@ -98,6 +98,21 @@ TEST_F(CrosspromoCarousel, TheStoreLiesBehindTheGate) {
     EXPECT_TRUE(game->frame.overlays.KEY_EVENT_BLOCKED());
 }
 
+TEST_F(CrosspromoCarousel, WhatIsHeldWhenAnAlertOpensIsNotPressed) {
+    open_with(list_of(5));
+    const Vec2 close = game->find("cross_icon/xp_cancel.png").centre();
+    for (const Vec2 point : {right_arrow, download_button, close}) {
+        game->down(point);
+        game->engine.alerts.show(*game, {.title = "Hello"});
+        game->up(point);
+        game->engine.alerts.answer(1);
+        game->wait(600);
+        EXPECT_EQ(page(), "cupcake");
+    }
+    EXPECT_THAT(opened_urls(), IsEmpty());
+    EXPECT_FALSE(game->shows("images/parental_gate/bg.png"));
+}
+
 TEST_F(CrosspromoCarousel, HoldsTheIconUntilItClosesAndLeavesNothingBehind) {
     open_with(list_of(5));
     game->wait(20'000);

@@ -68,6 +68,25 @@ TEST_F(MoreGames, ADragScrollsAndATapLeadsThroughTheGate) {
     EXPECT_THAT(opened_urls(), ElementsAre("https://store.example/com.mivora.rocket"));
 }
 
+TEST_F(MoreGames, NeitherTheButtonNorATileAnswersATouchThatItDoesNotHold) {
+    serve(list_of(8));
+    launch({{"parental_gate", true}});
+    const Vec2 on_button = game->find(button).centre();
+    game->down(on_button);
+    game->engine.alerts.show(*game, {.title = "Hello"});
+    game->up(on_button);
+    game->engine.alerts.answer(1);
+    game->wait(2000);
+    EXPECT_FALSE(game->shows("More Mivora games!"));
+
+    open();
+    const Box& screen = game->frame.layout.visible;
+    game->down({screen.left + 2, screen.top + 2});
+    game->up(game->find("rocket_tile.png").centre());
+    game->wait(2000);
+    EXPECT_FALSE(game->shows("images/parental_gate/bg.png"));
+}
+
 TEST_F(MoreGames, APrefetchMarksNewGamesUntilTheyHaveBeenShown) {
     serve(list_of(3));
     launch();

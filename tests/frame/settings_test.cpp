@@ -11,36 +11,92 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::ThrowsMessage;
 
-constexpr Flag absent;
-
 Settings settings_of(const TestFrameOptions& options) {
     return TestFrame(options).mivora_settings;
 }
 
-TEST(Settings, EachTargetHasItsOwnSwitchesAndAbsentIsNotFalse) {
+// Each value as text, so that one table holds them all; "-" is absent.
+std::string shown(Flag flag) {
+    return flag.is_absent() ? "-" : flag.is_true() ? "true" : "false";
+}
+
+std::string shown(const std::optional<std::string>& text) {
+    return text.value_or("-");
+}
+
+TEST(Settings, EachTargetHasItsOwnValuesAndAbsentIsNotFalse) {
     const char* targets[] = {"play", "itunes", "amazon", "windows", "vortalen", "huawei"};
-    const struct {
-        const char* key;
-        Flag Settings::*flag;
-        std::array<Flag, 6> by_target;
-    } rows[] = {
-        {"showAds", &Settings::showAds, {true, true, true, absent, false, absent}},
-        {"nativeBuild", &Settings::nativeBuild, {true, true, true, true, false, true}},
-        {"banners", &Settings::banners_disabled, {true, true, true, absent, true, absent}},
-        {"firebase", &Settings::google_firebase, {true, true, false, absent, false, absent}},
-        {"singular", &Settings::singular_enabled, {true, true, true, false, false, false}},
-        {"consent", &Settings::lib_ads_wait_consent, {true, true, false, false, false, false}},
-        {"reminders", &Settings::push_notifications, {true, true, true, true, false, true}},
-        {"gate", &Settings::parental_gate, {}},
+    using Row = std::pair<std::function<std::string(const Settings&)>, std::array<const char*, 6>>;
+    const auto flag = [](Flag Settings::*key) {
+        return [key](const Settings& settings) { return shown(settings.*key); };
+    };
+    const std::map<std::string, Row> rows = {
+        {"showAds", {flag(&Settings::showAds), {"true", "true", "true", "-", "false", "-"}}},
+        {"nativeBuild",
+         {flag(&Settings::nativeBuild), {"true", "true", "true", "true", "false", "true"}}},
+        {"ads_provider_mode",
+         {[](const Settings& settings) { return shown(settings.ads_provider_mode); },
+          {"config", "config", "config", "-", "-", "-"}}},
+        {"banners_disabled",
+         {flag(&Settings::banners_disabled), {"true", "true", "true", "-", "true", "-"}}},
+        {"google_firebase",
+         {flag(&Settings::google_firebase), {"true", "true", "false", "-", "false", "-"}}},
+        {"firebase_remote_config",
+         {flag(&Settings::firebase_remote_config), {"true", "true", "-", "-", "-", "-"}}},
+        {"ironsource_mediation",
+         {flag(&Settings::ironsource_mediation), {"true", "true", "-", "-", "-", "-"}}},
+        {"ironsource_impressions_log_singular",
+         {flag(&Settings::ironsource_impressions_log_singular),
+          {"true", "true", "-", "-", "-", "-"}}},
+        {"ironsource_impressions_log_firebase",
+         {flag(&Settings::ironsource_impressions_log_firebase),
+          {"true", "true", "-", "-", "-", "-"}}},
+        {"ironsource_adquality",
+         {flag(&Settings::ironsource_adquality), {"-", "false", "-", "-", "-", "-"}}},
+        {"ironsource_adquality_app_key",
+         {[](const Settings& settings) { return shown(settings.ironsource_adquality_app_key); },
+          {"-", "b81d4a29", "-", "-", "-", "-"}}},
+        {"cmp_sfbx_appkey",
+         {[](const Settings& settings) { return shown(settings.cmp_sfbx_appkey); },
+          {"-", "2d7be013-5c6a-4f2e-9b71-0e5fa8c4d620", "-", "-", "-", "-"}}},
+        {"push_notifications_delay",
+         {[](const Settings& settings) {
+              return fmt::format("{}", settings.push_notifications_delay);
+          },
+          {"0", "180", "0", "0", "0", "0"}}},
+        {"parental_gate", {flag(&Settings::parental_gate), {"-", "-", "-", "-", "-", "-"}}},
+        {"singular_enabled",
+         {flag(&Settings::singular_enabled), {"true", "true", "true", "false", "false", "false"}}},
+        {"show_cmp",
+         {flag(&Settings::show_cmp), {"true", "true", "false", "false", "false", "false"}}},
+        {"lib_ads_wait_consent",
+         {flag(&Settings::lib_ads_wait_consent),
+          {"true", "true", "false", "false", "false", "false"}}},
+        {"push_notifications",
+         {flag(&Settings::push_notifications), {"true", "true", "true", "true", "false", "true"}}},
+        {"premium_version", {flag(&Settings::premium_version), {"-", "-", "-", "-", "true", "-"}}},
+        {"force_show_rewarded",
+         {flag(&Settings::force_show_rewarded), {"-", "-", "-", "-", "false", "-"}}},
+        {"hide_crosspromo",
+         {flag(&Settings::hide_crosspromo), {"false", "false", "false", "false", "true", "false"}}},
+        {"hide_gdpr_notice",
+         {flag(&Settings::hide_gdpr_notice), {"-", "-", "-", "-", "true", "-"}}},
+        {"hide_privacy_button",
+         {flag(&Settings::hide_privacy_button), {"-", "-", "-", "-", "true", "-"}}},
+        {"disable_remote_config",
+         {flag(&Settings::disable_remote_config), {"-", "-", "-", "-", "true", "-"}}},
+        {"ReviewURL",
+         {[](const Settings& settings) { return settings.ReviewURL; },
+          {"https://play.store.invalid/details?id=si.dorvel.apps.fornelo",
+           "https://itunes.store.invalid/app/fornelo",
+           "https://amazon.store.invalid/android?p=si.dorvel.apps.fornelo",
+           "https://windows.store.invalid/review/fornelo", "", ""}}},
     };
     for (std::size_t column = 0; column < std::size(targets); ++column) {
         const Settings settings = settings_of({.target = targets[column]});
-        for (const auto& row : rows) {
-            EXPECT_EQ(settings.*row.flag, row.by_target[column]) << targets[column] << row.key;
+        for (const auto& [key, row] : rows) {
+            EXPECT_EQ(row.first(settings), row.second[column]) << targets[column] << " " << key;
         }
-        EXPECT_EQ(settings.ads_provider_mode.has_value(), settings.showAds.is_true());
-        EXPECT_EQ(settings.cmp_sfbx_appkey.has_value(), settings.targetPlatform == "itunes");
-        EXPECT_EQ(settings.ReviewURL.empty(), column >= 4);
         EXPECT_TRUE(settings.server_host.ends_with(".invalid"));
     }
 }

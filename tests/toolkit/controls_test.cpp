@@ -107,5 +107,30 @@ TEST(ManagedObject, KeepsLayersAndGroupsByNameAndStopsItsSound) {
     EXPECT_FALSE(game.engine.audio.is_active(channel));
 }
 
+// What an item's own clean-up sees of it.
+struct ScaleWitness : Group {
+    using Group::Group;
+    void on_destroy() override { scale_at_destroy = {x_scale, y_scale}; }
+    std::optional<Vec2> scale_at_destroy;
+};
+
+TEST(ManagedObject, AnItemIsReleasedAtRestAndItsBounceNeverEnds) {
+    TestApp game;
+    game.start();
+    auto& object = game.engine.stage.add<ManagedObject>(game.frame);
+    auto& item = object.add<ScaleWitness>(Vec2{});
+    object.items["item"] = item;
+    bool bounce_ended = false;
+    bounce(item, press_bounce([&] { bounce_ended = true; }));
+    game.wait(120);
+    ASSERT_NE(item.x_scale, 1);
+
+    object.destroy_item("item");
+    EXPECT_EQ(item.scale_at_destroy, (Vec2{1, 1}));
+    game.wait(500);
+    EXPECT_FALSE(bounce_ended);
+    EXPECT_FALSE(object.items.contains("item"));
+}
+
 }  // namespace
 }  // namespace fornelo

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/gate_player.h"
 #include "support/test_app.h"
 
 namespace fornelo {
@@ -18,18 +19,9 @@ protected:
                    .fail_callback = [this, name] { heard += name + " failed"; }});
     }
 
-    void press(const std::string& key) { game.tap("images/parental_gate/" + key + ".png"); }
+    void press(const std::string& key) { gate_player::press(game, key); }
+    void type_answer() { gate_player::type_answer(game); }
     bool is_open() const { return game.shows("images/parental_gate/bg.png"); }
-
-    void type_answer() {
-        for (const Seen& seen : game.objects()) {
-            GateSum sum{};
-            if (std::sscanf(seen.name.c_str(), "%d + %d =", &sum.first, &sum.second) == 2) {
-                std::ranges::for_each(std::to_string(sum.answer()),
-                                      [this](char digit) { press({digit}); });
-            }
-        }
-    }
 
     TestApp game{{.config = {{"parental_gate", true}}}};
     std::string heard;
@@ -70,6 +62,35 @@ TEST_F(Gate, CancelFailsAndTheBackKeySaysNothing) {
     EXPECT_EQ(heard, "first failed");
     EXPECT_FALSE(is_open());
     EXPECT_EQ(game.engine.alerts.current(), nullptr) << "the menu got the key too";
+}
+
+// Each touch begins on the fog or during the shake, and ends on a button.
+TEST_F(Gate, AButtonAnswersOnlyATouchThatItHolds) {
+    const Vec2 fog{160, 20};
+    for (const std::string button : {"cancel", "continue", "cancel_big"}) {
+        const Vec2 on_button = game.find("images/parental_gate/" + button + ".png").centre();
+        game.down(fog);
+        game.up(on_button);
+        press("continue");
+        game.down(on_button);
+        game.wait(400);
+        game.up(on_button);
+        game.wait(400);
+    }
+    EXPECT_EQ(heard, "");
+    EXPECT_TRUE(is_open());
+}
+
+TEST_F(Gate, WhatIsHeldWhenAnAlertOpensIsNotPressed) {
+    for (const std::string key : {"7", "cancel"}) {
+        const Vec2 on_key = game.find("images/parental_gate/" + key + ".png").centre();
+        game.down(on_key);
+        game.engine.alerts.show(game, {.title = "Hello"});
+        game.up(on_key);
+        game.engine.alerts.answer(1);
+        EXPECT_FALSE(game.shows("7")) << key;
+        ASSERT_TRUE(is_open()) << key;
+    }
 }
 
 TEST_F(Gate, OverAnotherOverlayItLeavesTheKeyBlocked) {

@@ -96,6 +96,19 @@ TEST_F(Popups, APressNeedsAReleaseOnTheButtonAndThenCannotBeDisturbed) {
     EXPECT_TRUE(game.frame.notifications_init_blocked);
 }
 
+TEST_F(Popups, WhatIsHeldWhenAnAlertOpensIsNotPressed) {
+    ask();
+    for (const Vec2 point :
+         {game.find("button_x.png").centre(), game.find("button_ok.png").centre(), Vec2{5, 5}}) {
+        game.down(point);
+        game.engine.alerts.show(game, {.title = "Hello"});
+        game.up(point);
+        game.wait(press_time);
+        game.engine.alerts.answer(1);
+    }
+    EXPECT_THAT(answers, IsEmpty());
+}
+
 TEST_F(Popups, AFinishedGameLeadsToAnInterstitialOrTheRatePromptButNotBoth) {
     ask(ExitMode::finished);
     press("button_ok.png");
@@ -146,6 +159,17 @@ TEST_F(Popups, TheEndOfGameOkWaitsForTheInterstitialButNotForEver) {
         EXPECT_FALSE(popup);
     }
     EXPECT_THAT(answers, ElementsAre(true, true));
+}
+
+TEST_F(Popups, TheEndOfGameAsksForItsInterstitialASecondAfterItIsBuilt) {
+    constexpr Millis build_delay = 500;
+    ads.ready = true;
+    const Millis opened = game.engine.timeline.now();
+    lib_ui.new_end_game_popup(game.engine.stage, {}, build_delay);
+    ASSERT_TRUE(game.wait_until([&] { return !ads.asked.empty(); }));
+    const Millis asked = game.engine.timeline.now() - opened;
+    EXPECT_GE(asked, build_delay + 1000 - 1e-6);
+    EXPECT_LT(asked, build_delay + 1000 + game.engine.timeline.frame_time());
 }
 
 TEST_F(Popups, TheBackKeyPressesTheHiddenOkAndAPopInDoesNotUndoThat) {

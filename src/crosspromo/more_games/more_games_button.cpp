@@ -53,7 +53,7 @@ bool MoreGamesButton::touch(const TouchEvent& event) {
     set_active(inside && !event.is_over());
     if (event.is_over()) {
         release_focus();
-        if (inside) {
+        if (inside && event.ended()) {
             press();
         }
     }

@@ -83,6 +83,10 @@ void DisplayObject::release_focus() {
     }
 }
 
+bool DisplayObject::is_released_inside(const TouchEvent& touch) const {
+    return touch.ended() && has_focus() && content_bounds().contains(touch.position);
+}
+
 bool DisplayObject::has_focus() const {
     return engine_.touches.focus.get() == this;
 }

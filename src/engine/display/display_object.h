@@ -113,6 +113,10 @@ public:
     void release_focus();
     bool has_focus() const;
 
+    /// The touch that it holds is lifted inside it, edges included: what presses a button. A
+    /// cancelled touch never does.
+    bool is_released_inside(const TouchEvent& touch) const;
+
     /// Timers that end with this object.
     Task after(Millis delay, Callback callback);
     Task every(Millis interval, Callback callback);

@@ -29,7 +29,7 @@ void PlayButton::follow(const TouchEvent& touch) {
         set_pressed(lengthOf(to_content({}), touch.position) < pressed_reach);
     } else {
         set_pressed(false);
-        if (content_bounds().contains(touch.position)) {
+        if (is_released_inside(touch)) {
             on_play_();
         } else {
             start_idle_pulse();

@@ -80,7 +80,7 @@ bool Tiles::moveTile(int tile, const TouchEvent& touch) {
     if (touch.began()) {
         slots_[tile].group.take_focus();
     }
-    if (!touch.is_over() || !taps_allowed_) {
+    if (!touch.ended() || !slots_[tile].group.has_focus() || !taps_allowed_) {
         return true;
     }
     if (const auto move = board_.slide(tile)) {

@@ -173,7 +173,7 @@ void CreativeView::on_element_touch(DisplayObject& element, TemplateItem::Touch 
     }
     if (touch.began()) {
         element.take_focus();
-    } else if (touch.is_over() && element.has_focus()) {
+    } else if (touch.ended() && element.has_focus()) {
         element.release_focus();
         if (role == TemplateItem::Touch::close) {
             close(false);

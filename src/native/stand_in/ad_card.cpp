@@ -10,6 +10,8 @@ namespace {
 Group& add_card(Group& stage, const std::string& provider) {
     constexpr Color wall = Color::from_bytes(38, 48, 66);
     constexpr Color paper = Color::from_bytes(240, 243, 248);
+    // A full-screen ad takes the finger from the game, as on a phone.
+    stage.engine().touches.cancel();
     auto& card = stage.add<Group>(Screen::centre);
     card.add<Rect>({.size = stage.engine().screen.visible().size(), .fill = wall})
         .swallow_touches();

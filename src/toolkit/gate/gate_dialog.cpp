@@ -98,7 +98,9 @@ void GateDialog::add_key(const std::string& key, Vec2 position) {
             group.release_focus();
         } else if (touch.is_over() && group.has_focus()) {
             group.release_focus();
-            type(key);
+            if (touch.ended()) {
+                type(key);
+            }
         }
         active.visible = group.has_focus();
         inactive.visible = !active.visible;
@@ -112,8 +114,7 @@ void GateDialog::add_button(const std::string& image, Size size, Vec2 position,
     button.on_touch([this, &button, action](const TouchEvent& touch) {
         if (enabled_ && touch.began()) {
             button.take_focus();
-        } else if (enabled_ && touch.is_over() &&
-                   button.content_bounds().contains(touch.position)) {
+        } else if (enabled_ && button.is_released_inside(touch)) {
             enabled_ = false;
             (this->*action)();
         }

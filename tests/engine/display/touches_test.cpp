@@ -81,6 +81,45 @@ TEST_F(TouchesTest, TheFocusSurvivesAMadeUpTouchAndSuspensionCancelsIt) {
     EXPECT_EQ(notes, "dragged:b button:b button:e dragged:m dragged:c ");
 }
 
+TEST_F(TouchesTest, TheRestOfATouchGoesOnlyToWhatWasOfferedItsBeginning) {
+    square(stage, "below", true);
+    square(stage, "seen");
+    square(stage, "elsewhere", true).x = 300;
+    rig.down({0, 0});
+    rig.move({300, 0});
+    rig.move({0, 0});
+    rig.up({300, 0});
+    EXPECT_EQ(notes, "seen:b below:b seen:m below:m ");
+}
+
+// Whatever opens over the game ends the touch under way, even the touch that opened it.
+TEST_F(TouchesTest, AnAlertCancelsTheTouchUnderWay) {
+    Rect& held = square(stage, "held");
+    held.on_touch([&](const TouchEvent& touch) {
+        if (touch.began()) {
+            held.take_focus();
+        }
+        return false;
+    });
+    square(stage, "opener").x = 300;
+    stage.add<Rect>({.size = {100, 100}, .position = {300, 0}})
+        .on_touch([&](const TouchEvent& touch) {
+            if (touch.began()) {
+                rig.engine.alerts.show(rig, {.title = "Hello"});
+            }
+            return false;
+        });
+
+    rig.down({0, 0});
+    rig.engine.alerts.show(rig, {.title = "Hello"});
+    rig.up({0, 0});
+    EXPECT_EQ(notes, "held:b held:c ");
+    rig.engine.alerts.answer(1);
+
+    notes.clear();
+    EXPECT_EQ(heard_at({300, 0}), "");
+}
+
 TEST_F(TouchesTest, AnAlertIsModalAndItsButtonsAnswerIt) {
     square(stage, "under").set_position(Screen::centre);
     std::vector<int> answers;

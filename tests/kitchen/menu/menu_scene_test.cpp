@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/gate_player.h"
 #include "support/test_app.h"
 
 namespace fornelo {
@@ -59,6 +60,57 @@ TEST(Menu, ThePrivacyLinkAsksBeforeItOpensThePage) {
     }
     EXPECT_THAT(game.journal.values("url", "url"),
                 testing::ElementsAre("https://site.example/privacy-policy.shtml"));
+}
+
+// On a screen whose visible height is 480 the link lies under the gate's Cancel and Continue.
+TEST(Menu, TheTouchOnThePrivacyLinkThatOpensTheGateLeavesItToTheGrownUp) {
+    for (const double side : {-30, 30}) {
+        TestApp game({.config = {{"parental_gate", true}}, .screen = {1536, 2048}});
+        game.start();
+        const Vec2 on_link = game.find("menu/privacy.png").centre() + Vec2{side, 0};
+        game.down(on_link);
+        game.wait(100);
+        game.up(on_link);
+        game.wait(100);
+        if (!game.shows("images/parental_gate/bg.png")) {
+            ADD_FAILURE() << "the gate has closed; the touch began " << side << " from the middle";
+            continue;
+        }
+
+        gate_player::type_answer(game);
+        gate_player::press(game, "continue");
+        game.wait(1000);
+        const Alert* alert = game.engine.alerts.current();
+        EXPECT_TRUE(alert && alert->title == "Confirm") << side;
+    }
+}
+
+// A finger that was on Play when something opened over the menu is lifted there.
+TEST(Menu, PlayDoesNotStartUnderWhatOpensWhileItIsHeld) {
+    const std::pair<std::string, std::function<void(TestApp&)>> openers[] = {
+        {"the exit question", [](TestApp& game) { game.back(); }},
+        {"an alert", [](TestApp& game) { game.engine.alerts.show(game, {.title = "Hello"}); }},
+        {"the gate", [](TestApp& game) { game.app.toolkit().parental_gate.show_dialog(game, {}); }},
+        {"the rate dialog", [](TestApp& game) { game.app.toolkit().lib_ui.new_rate_dialog(); }},
+        {"an ad's cover",
+         [](TestApp& game) { game.app.advertising().display.open_loading_screen(); }},
+        {"a network's ad", [](TestApp& game) { game.stand_ins.ad_plugins.cover.emit("admob"); }},
+        {"a popup",
+         [](TestApp& game) {
+             game.app.toolkit().lib_ui.new_want_to_exit_popup(game.engine.stage, [](bool) {});
+         }},
+    };
+    for (const auto& [name, open] : openers) {
+        TestApp game({.config = {{"parental_gate", true}}});
+        game.start();
+        const Vec2 play = game.find(play_button).centre();
+        game.down(play);
+        open(game);
+        game.wait(100);
+        game.up(play);
+        game.wait(1000);
+        EXPECT_EQ(game.scene(), "menu") << name;
+    }
 }
 
 }  // namespace

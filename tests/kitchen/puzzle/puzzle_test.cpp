@@ -71,6 +71,22 @@ TEST(Puzzle, OneTileSlidesAtATimeAndNoneDuringTheShuffle) {
     EXPECT_EQ(app.heard("slide_short"), 2);
 }
 
+TEST(Puzzle, ATileSlidesOnlyForATouchThatBeganOnItAndWasNotEndedByAnAlert) {
+    PuzzleTable app;
+    app.open();
+    app.wait(until_shuffled);
+    app.journal.entries.clear();
+    for (const Seen& tile : puzzle_tiles(app)) {
+        app.down({5, 5});
+        app.up(tile.centre());
+        app.down(tile.centre());
+        app.engine.alerts.show(app, {.title = "Hello"});
+        app.up(tile.centre());
+        app.engine.alerts.answer(1);
+    }
+    EXPECT_EQ(app.heard("slide_short"), 0);
+}
+
 TEST(Puzzle, ALevelButtonStartsAfreshEvenInMidShuffle) {
     PuzzleTable app;
     app.open();

@@ -109,6 +109,14 @@ TEST(CreativeView, OnlyATouchThatBeganOnAButtonPressesIt) {
     EXPECT_FALSE(ad.view);
 }
 
+TEST(CreativeView, ATouchThatAnAlertEndsPressesNothing) {
+    ShownView ad(R"([{"type": "rect", "touch_id": "close"}])");
+    ad.down(Screen::centre);
+    ad.engine.alerts.show(ad, {.title = "Hello"});
+    ad.up(Screen::centre);
+    EXPECT_THAT(ad.closes, IsEmpty());
+}
+
 TEST(CreativeView, TheBackKeyClosesItOnlyAfterASecond) {
     ShownView ad("[]");
     ad.wait(950);
