@@ -5,6 +5,7 @@
 
 #include "lib_ads/record_source.h"
 #include "lib_ads/units/interstitial_unit.h"
+#include "lib_ads/units/video_unit.h"
 #include "services/lib_cmp.h"
 
 namespace fornelo {
@@ -28,6 +29,7 @@ public:
         InterstitialUnit& interstitials;
         BannerUnit& banners;
         PanelUnit& panels;
+        VideoUnit& videos;
     };
 
     /// Arms `init`.

@@ -5,7 +5,7 @@ namespace fornelo {
 LibAdsV2::LibAdsV2(Frame& frame, LibAdsUtils& utils, LibCmp& lib_cmp, AdDisplay& display,
                    AdapterSource adapters)
     : mediation(frame, utils, display, std::move(adapters)),
-      startup(mediation, lib_cmp, {interstitials, banners, panels}) {}
+      startup(mediation, lib_cmp, {interstitials, banners, panels, videos}) {}
 
 bool LibAdsV2::check_will_show_interstitial(const std::string& hook_name) {
     return interstitials.check_will_show_interstitial(hook_name);

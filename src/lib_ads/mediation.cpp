@@ -11,11 +11,11 @@ bool Mediation::is_in_no_fill_pause(const Hook& hook) const {
 
 bool Mediation::awaits(const Waterfall& waterfall, const AdReport& answer,
                        std::string_view kind) const {
-    if (waterfall.counter == 0) {
+    if (waterfall.position() == 0) {
         log("{} counter not set, exiting listener", kind);
         return false;
     }
-    if (answer.provider != waterfall.listen_to) {
+    if (answer.provider != waterfall.awaited()) {
         log("{} providers dont match, ignoring preload event", kind);
         return false;
     }

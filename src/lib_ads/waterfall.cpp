@@ -10,44 +10,9 @@ Hook* Waterfall::at(int position) {
     return position >= 1 && position <= std::ssize(hooks) ? &hooks[position - 1] : nullptr;
 }
 
-int Waterfall::next_position() const {
-    return counter < std::ssize(hooks) ? counter + 1 : 1;
-}
-
-Hook& Waterfall::move_to(int position) {
+Hook& Waterfall::put_in_play(int position) {
     counter = position;
-    starting_id = starting_id.value_or(position);
     return hooks.at(position - 1);
-}
-
-bool Waterfall::advance() {
-    if (ends_pass(next_position())) {
-        starting_id.reset();
-        return false;
-    }
-    move_to(next_position());
-    return true;
-}
-
-std::optional<int> Waterfall::end_pass() {
-    starting_id.reset();
-    if (skipped.empty()) {
-        return std::nullopt;
-    }
-    retrying_skipped = true;
-    last_provider_shown.reset();
-    const int position = skipped.front();
-    skipped.pop_front();
-    return position;
-}
-
-bool Waterfall::skip_same_provider() {
-    const Hook* hook = current();
-    if (!hook || !hook->fpe || hook->p != last_provider_shown) {
-        return false;
-    }
-    skipped.push_back(counter);
-    return true;
 }
 
 void Waterfall::note_answer(bool success, Seconds now) {
@@ -58,14 +23,10 @@ void Waterfall::note_answer(bool success, Seconds now) {
     }
 }
 
-void Waterfall::note_show() {
+void Waterfall::count_show() {
     Hook* shown = current();
     if (!shown) {
         return;
-    }
-    last_provider_shown = shown->p;
-    if (!retrying_skipped) {
-        skipped.clear();
     }
     ++shown->displayed;
     for (Hook& hook : hooks) {
@@ -90,9 +51,6 @@ void Waterfall::reset_roadmap() {
     clear_displays();
     counter = 0;
     listen_to.reset();
-    last_provider_shown.reset();
-    skipped.clear();
-    retrying_skipped = false;
 }
 
 Json Waterfall::describe() const {

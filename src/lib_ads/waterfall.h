@@ -1,8 +1,8 @@
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/io/json_fwd.h"
@@ -10,11 +10,15 @@
 
 namespace fornelo {
 
-/// The hooks of one ad unit, and how far the walk through them has come. Positions count from 1.
-///
-/// A pass runs from some position round to the same one. A loop is the passes between two resets,
-/// and the hooks' caps hold for one loop.
-struct Waterfall {
+/// The hooks of one ad unit, what they have answered and how often they were shown in this loop,
+/// and the hook in play: the one asked last, which stays loaded after a fill until it is shown.
+/// Positions count from 1. Where to go next is the business of the unit's walk, its `Pass`. A loop
+/// is the passes between two resets, and the hooks' caps hold for one loop.
+class Waterfall {
+public:
+    Waterfall() = default;
+    explicit Waterfall(std::vector<Hook> hooks) : hooks(std::move(hooks)) {}
+
     bool empty() const { return hooks.empty(); }
 
     /// Null where there is no hook. Any call to an adapter may replace the hooks, so hand over a
@@ -22,48 +26,40 @@ struct Waterfall {
     Hook* at(int position);
     Hook* current() { return at(counter); }
 
-    /// The position after the current one, and after the last the first.
-    int next_position() const;
+    /// The position of the hook in play, or 0.
+    int position() const { return counter; }
 
-    /// Moves there. When no pass is under way, one begins.
-    Hook& move_to(int position);
+    /// Puts the hook at this position in play.
+    Hook& put_in_play(int position);
 
-    /// The next position for units that have no skipped hooks; false, and no move, at the end of
-    /// the pass.
-    bool advance();
+    /// No hook is in play any more.
+    void leave() { counter = 0; }
 
-    /// Whether a step to this position would end the pass. So does each step among skipped hooks.
-    bool ends_pass(int position) const { return position == starting_id || retrying_skipped; }
+    /// The next answer that counts is this provider's.
+    void await(const std::string& provider) { listen_to = provider; }
+    const std::optional<std::string>& awaited() const { return listen_to; }
 
-    /// Ends the pass, and gives the first skipped position if one is left.
-    std::optional<int> end_pass();
-
-    /// Sets the current hook aside for the end of the pass if its provider was the last one shown
-    /// and it minds that.
-    bool skip_same_provider();
-
-    /// Notes a load's answer on the current hook, if there is one.
+    /// Notes a load's answer on the hook in play, if there is one.
     void note_answer(bool success, Seconds now);
 
-    /// Counts a show of the current hook, for its whole group, and leaves the position.
-    void note_show();
+    /// Counts a show of the hook in play, for its whole group, and leaves it.
+    void count_show();
 
     bool any_at_cap() const;
     void clear_displays();
 
-    /// Begins a new loop. What the hooks have answered is kept.
+    /// Begins a new loop: the shows are forgotten and no hook is in play. What the hooks have
+    /// answered is kept.
     void reset_roadmap();
 
     /// For the debug log.
     Json describe() const;
 
     std::vector<Hook> hooks;
-    int counter = 0;                       ///< The current position, or 0.
-    std::optional<int> starting_id;        ///< Where the pass under way began.
-    std::optional<std::string> listen_to;  ///< The provider whose answer is awaited.
-    std::optional<std::string> last_provider_shown;
-    std::deque<int> skipped;
-    bool retrying_skipped = false;
+
+private:
+    int counter = 0;
+    std::optional<std::string> listen_to;
 };
 
 inline bool is_at_cap(const Hook& hook) {

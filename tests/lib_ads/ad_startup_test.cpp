@@ -115,5 +115,29 @@ TEST(AdStartup, StartsAgainAfterALongSuspensionAndDownloadsWhenDue) {
     }
 }
 
+TEST(AdStartup, StartsEveryWalkAfreshWithANewRecord) {
+    AdsRig rig;
+    rig.on_load = [](const Hook&) {};
+    const Json settings = record({hook("a1"), hook("b1"), banner("a2"), banner("b2"), video("a3"),
+                                  video("b3"), panel("a4"), panel("b4")});
+    rig.launch(settings);
+    rig.wait(10'000);
+    const std::pair<Operation, Texts> first_loads[] = {{load_interstitial, {"a1"}},
+                                                       {load_banner, {"a2"}},
+                                                       {load_rewarded_video, {"a3"}},
+                                                       {load_panel, {"a4"}}};
+    for (const auto& [load, first] : first_loads) {
+        EXPECT_EQ(rig.take(load), first) << "before";
+    }
+
+    // Each walk now waits for its first hook: a pass that it kept would end at once.
+    rig.lib_ads.startup.get_remote_settings();
+    EXPECT_TRUE(rig.serve(settings));
+    rig.wait(10'000);
+    for (const auto& [load, first] : first_loads) {
+        EXPECT_EQ(rig.take(load), first) << "after";
+    }
+}
+
 }  // namespace
 }  // namespace fornelo::ads_test

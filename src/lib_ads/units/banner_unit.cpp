@@ -26,8 +26,8 @@ bool BannerUnit::show_banner(Show how) {
     if (!ads_.schedule.can_serve(AdUnit::banner)) {
         return true;
     }
-    if ((how.next || waterfall_.counter == 0) && !waterfall_.advance()) {
-        ads_.log("stop show banner loop at counter: {}", waterfall_.counter);
+    if ((how.next || waterfall_.position() == 0) && !pass_.advance()) {
+        ads_.log("stop show banner loop at counter: {}", waterfall_.position());
         ads_.schedule.set_preload_timer(AdUnit::banner, ads_.options.loop_end_wait);
         return false;
     }
@@ -101,7 +101,7 @@ void BannerUnit::on_banner_event(const BannerEvent& event) {
         return;
     }
     walk_.stop();
-    waterfall_.starting_id.reset();
+    pass_.stop();
     ads_.options.PRELOAD_AFTER_TIME[AdUnit::banner] = first_preload_after_fill;
 }
 

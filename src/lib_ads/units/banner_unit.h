@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lib_ads/mediation.h"
+#include "lib_ads/units/pass.h"
 #include "lib_ads/units/walk.h"
 
 namespace fornelo {
@@ -30,6 +31,9 @@ public:
     /// Shows the frame where the first hook wants its banner, if the build has one.
     void show_banner_border();
 
+    /// For the hooks of a new record.
+    void forget_pass() { pass_.clear(); }
+
     /// While it is set, no banner shows.
     bool keep_banner_hidden = false;
 
@@ -41,6 +45,7 @@ private:
 
     Mediation& ads_;
     Waterfall& waterfall_ = ads_.road_map[AdUnit::banner];
+    Pass pass_{waterfall_};  // After the waterfall that it walks.
     const bool banner_border_enabled_ = ads_.frame.mivora_settings.banner_border.is_true();
     FirstOpenDelay first_open_{ads_.frame, ads_.log, AdUnit::banner};
     Walk walk_;

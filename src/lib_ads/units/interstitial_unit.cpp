@@ -87,7 +87,7 @@ bool InterstitialUnit::show_loaded(const std::string& hook_name, const Hook& hoo
     if (how.check_only) {
         return true;
     }
-    waterfall_.note_show();
+    walk.note_show();
     banners_.hide_banner({.keep = true});
     panels_.hide_panel({.keep = true});
     panels_.panel_disabled_on_next_show = how.panel_off_next;

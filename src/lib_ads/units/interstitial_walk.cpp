@@ -9,7 +9,7 @@ void InterstitialWalk::preload_interstitial() {
 }
 
 std::optional<int> InterstitialWalk::house_turn() {
-    const int position = xp_position_counter + 1;
+    const int position = xp_position_counter_ + 1;
     const Hook* hook = waterfall_.at(position);
     if (!counts_turns() || !hook || hook->p != house_ads_provider) {
         return std::nullopt;
@@ -24,10 +24,10 @@ void InterstitialWalk::step(bool pass_is_over) {
         return;
     }
     const std::optional<int> turn = house_turn();
-    const int position = turn.value_or(waterfall_.next_position());
-    if (!pass_is_over && !waterfall_.ends_pass(position)) {
+    const int position = turn.value_or(pass_.next_position());
+    if (!pass_is_over && !pass_.ends_at(position)) {
         visit(position, turn.has_value());
-    } else if (const auto skipped = waterfall_.end_pass()) {
+    } else if (const auto skipped = pass_.end()) {
         ads_.log("Trying skipped hook: {}", *skipped);
         visit(*skipped, turn.has_value());
     } else {
@@ -36,13 +36,13 @@ void InterstitialWalk::step(bool pass_is_over) {
 }
 
 void InterstitialWalk::visit(int position, bool is_house_turn) {
-    const Hook hook = waterfall_.move_to(position);
+    const Hook hook = pass_.move_to(position);
     if (may_ask(hook, is_house_turn)) {
         ask(hook);
         return;
     }
     // A house ad that is passed over and keeps its turn would be chosen by every further step.
-    const bool is_stuck = is_house_turn && position == xp_position_counter + 1;
+    const bool is_stuck = is_house_turn && position == xp_position_counter_ + 1;
     walk_.take([this, is_stuck] { step(is_stuck); });
 }
 
@@ -66,7 +66,7 @@ bool InterstitialWalk::may_ask(const Hook& hook, bool is_house_turn) {
         ads_.log("skipping interstitial due to recent no fill: {}", hook.p);
         return false;
     }
-    if (!xp_counted_mode_ && waterfall_.skip_same_provider()) {
+    if (!xp_counted_mode_ && pass_.skip_same_provider()) {
         ads_.log("skipping interstitial due to same last shown provider: {}", hook.p);
         return false;
     }
@@ -80,7 +80,7 @@ void InterstitialWalk::ask(const Hook& hook) {
     if (!adapter) {
         return;
     }
-    waterfall_.listen_to = hook.p;
+    waterfall_.await(hook.p);
     if (is_video) {
         adapter->load_video(hook);
     } else {
@@ -90,9 +90,8 @@ void InterstitialWalk::ask(const Hook& hook) {
 
 /// The next pass starts from the top, one place further on.
 void InterstitialWalk::give_up_house_turn() {
-    ++xp_position_counter;
-    waterfall_.counter = 0;
-    waterfall_.starting_id.reset();
+    ++xp_position_counter_;
+    pass_.start_over();
 }
 
 void InterstitialWalk::backfill_or_end_loop() {
@@ -102,12 +101,12 @@ void InterstitialWalk::backfill_or_end_loop() {
     if (!capped && !xp_backfill_mode_) {
         ads_.log("WARNING: enabling xp backfill mode");
         xp_backfill_mode_ = true;
-        waterfall_.counter = 0;
+        pass_.start_over();
         preload_interstitial();
         return;
     }
     ads_.log("WARNING: reset interstitial road map");
-    waterfall_.reset_roadmap();
+    pass_.reset_loop();
     disable_xp_backfill_mode();
     ads_.schedule.set_preload_timer(AdUnit::interstitial,
                                     capped ? wait_after_caps : ads_.options.loop_end_wait);
@@ -115,7 +114,7 @@ void InterstitialWalk::backfill_or_end_loop() {
 
 void InterstitialWalk::disable_xp_backfill_mode() {
     waterfall_.clear_displays();
-    xp_position_counter = 0;
+    xp_position_counter_ = 0;
     xp_backfill_mode_ = false;
 }
 
@@ -137,12 +136,12 @@ void InterstitialWalk::on_preload(const AdReport& answer) {
     if (xp_counted_mode_ && xp_backfill_mode_ && !is_house_ad) {
         disable_xp_backfill_mode();
     }
-    waterfall_.starting_id.reset();
+    pass_.stop();
 }
 
 void InterstitialWalk::on_displayed(const AdReport& event) {
     if (counts_turns() && event.provider != house_ads_provider) {
-        ++xp_position_counter;
+        ++xp_position_counter_;
     }
 }
 

@@ -18,8 +18,8 @@ void PanelUnit::step(bool next) {
     if (!ads_.schedule.can_serve(AdUnit::panel) || waterfall_.empty()) {
         return;
     }
-    if ((next || waterfall_.counter == 0) && !waterfall_.advance()) {
-        ads_.log("stop load panel loop at counter: {}", waterfall_.counter);
+    if ((next || waterfall_.position() == 0) && !pass_.advance()) {
+        ads_.log("stop load panel loop at counter: {}", waterfall_.position());
         return;
     }
     const Hook hook = *waterfall_.current();
@@ -75,7 +75,7 @@ void PanelUnit::on_panel_event(const PanelEvent& event) {
     // A fill that can't be shown leaves the pass running, or such hooks would be loaded for ever.
     if (ready_adapter()) {
         ads_.log("reset panel preload counter");
-        waterfall_.starting_id.reset();
+        pass_.stop();
     }
     show_panel({.keep = true});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lib_ads/mediation.h"
+#include "lib_ads/units/pass.h"
 #include "lib_ads/units/walk.h"
 
 namespace fornelo {
@@ -28,6 +29,9 @@ public:
     bool load_kidoz_panel(Show how) { return show_panel(how); }
     void hide_kidoz_panel(Hide how) { hide_panel(how); }
 
+    /// For the hooks of a new record.
+    void forget_pass() { pass_.clear(); }
+
     bool keep_panel_hidden = true;
     bool panel_disabled_on_next_show = false;
 
@@ -38,6 +42,7 @@ private:
 
     Mediation& ads_;
     Waterfall& waterfall_ = ads_.road_map[AdUnit::panel];
+    Pass pass_{waterfall_};  // After the waterfall that it walks.
     Walk walk_;
 };
 

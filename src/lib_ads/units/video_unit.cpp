@@ -23,20 +23,20 @@ void VideoUnit::step() {
     if (!ads_.schedule.can_serve(AdUnit::video) || waterfall_.empty()) {
         return;
     }
-    std::optional<int> position = waterfall_.next_position();
-    if (waterfall_.ends_pass(*position)) {
-        position = waterfall_.end_pass();
+    std::optional<int> position = pass_.next_position();
+    if (pass_.ends_at(*position)) {
+        position = pass_.end();
         if (!position) {
             end_loop();
             return;
         }
         ads_.log("Trying skipped hook: {}", *position);
     }
-    const Hook hook = waterfall_.move_to(*position);
+    const Hook hook = pass_.move_to(*position);
     if (!may_ask(hook)) {
         preload_video();
     } else if (auto* adapter = ads_.providers.able_to(hook.p, Operation::load_rewarded_video)) {
-        waterfall_.listen_to = hook.p;
+        waterfall_.await(hook.p);
         adapter->load_rewarded_video(hook);
     }
 }
@@ -52,7 +52,7 @@ bool VideoUnit::may_ask(const Hook& hook) {
     if (ads_.is_in_no_fill_pause(hook)) {
         return false;
     }
-    if (waterfall_.skip_same_provider()) {
+    if (pass_.skip_same_provider()) {
         ads_.log("skipping rewarded video due to same last shown provider: {}", hook.p);
         return false;
     }
@@ -63,7 +63,7 @@ void VideoUnit::end_loop() {
     const AdOptions& options = ads_.options;
     const double wait =
         waterfall_.any_at_cap() ? options.video_preload_delay : options.loop_end_wait;
-    waterfall_.reset_roadmap();
+    pass_.reset_loop();
     ads_.schedule.set_preload_timer(AdUnit::video, wait);
 }
 
@@ -90,7 +90,7 @@ void VideoUnit::show_video(const HookName& hook_name) {
     if (!hook.success || !adapter || !ads_.providers.is_provider_ready(hook.p)) {
         return;
     }
-    waterfall_.note_show();
+    pass_.note_show();
     banners_.hide_banner({.keep = true});
     panels_.hide_panel({.keep = true});
     if (hook_name) {
@@ -131,7 +131,7 @@ std::optional<std::string> VideoUnit::why_not_ready(const HookName& hook_name, b
         return "bad_video_roadmap";
     }
     if (!waterfall_.current()) {
-        return fmt::format("bad_hook_settings_{}", waterfall_.counter);
+        return fmt::format("bad_hook_settings_{}", waterfall_.position());
     }
     const Hook hook = *waterfall_.current();
     if (!ads_.providers.is_provider_ready(hook.p)) {
@@ -183,7 +183,7 @@ void VideoUnit::on_preload(const VideoEvent& event) {
     waterfall_.note_answer(event.success, ads_.now());
     ads_.schedule.cancel_preload_timer(AdUnit::video);
     if (event.success) {
-        waterfall_.starting_id.reset();
+        pass_.stop();
     } else {
         load_soon();
     }

@@ -5,6 +5,7 @@
 
 #include "lib_ads/units/banner_unit.h"
 #include "lib_ads/units/panel_unit.h"
+#include "lib_ads/units/pass.h"
 #include "lib_ads/units/reward_history.h"
 
 namespace fornelo {
@@ -41,6 +42,9 @@ public:
         return is_video_ready(hook_name, true);
     }
 
+    /// For the hooks of a new record.
+    void forget_pass() { pass_.clear(); }
+
     /// While it is set, the unit loads the next video by itself.
     bool auto_load_video = true;
 
@@ -66,6 +70,7 @@ private:
     BannerUnit& banners_;
     PanelUnit& panels_;
     Waterfall& waterfall_ = ads_.road_map[AdUnit::video];
+    Pass pass_{waterfall_};  // After the waterfall that it walks.
     RewardHistory history_{ads_.data, ads_.frame.runtime.clock};
     Walk walk_;
     bool rewarded_video_success_ = false;
