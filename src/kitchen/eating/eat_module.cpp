@@ -99,7 +99,8 @@ void EatModule::on_eat_touch(const TouchEvent& touch) {
     }
 }
 
-// A wider, softer bite goes out of the shadow, or eaten crust would leave a dark ring on the plate.
+// The bitten piece's shadow goes too, or eaten crust would leave a dark ring on the plate. Its
+// picture is the bite blurred as the dough's shadow is, so that it takes no shadow of what is left.
 void EatModule::bite(Vec2 position) {
     log_.plain("EAT: bite()");
     bites_->add<Image>("eat_shape.png", Size{40, 33}, position).blend = Blend::erase;
