@@ -71,9 +71,8 @@ bool Files::exists(std::string_view name, Directory directory) const {
     return file && fs::is_regular_file(*file, ignored);
 }
 
-std::optional<std::string> Files::read(std::string_view name, Directory directory) const {
-    constexpr std::uintmax_t max_size = 256 << 20;
-
+std::optional<std::string> Files::read(std::string_view name, Directory directory,
+                                       std::uintmax_t max_size) const {
     const auto file = path(name, directory);
     if (!file) {
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -9,6 +10,10 @@
 namespace fornelo {
 
 enum class Directory { documents, temporary, resources };
+
+/// Bytes. No file that the game writes of its own state comes near it, so a larger one is damaged,
+/// and reading it would hold up a frame.
+inline constexpr std::uintmax_t state_file_limit = 1 << 20;
 
 /// The app's three directories. A name may have folder parts but can't leave its directory: one
 /// that tries is treated as a file that does not exist and can't be made. Nothing here throws.
@@ -20,12 +25,18 @@ public:
         std::filesystem::path resources;
     };
 
+    /// Bytes: the bound of `read` where the caller names none.
+    static constexpr std::uintmax_t any_size = 256 << 20;
+
     explicit Files(Roots roots) : roots_(std::move(roots)) {}
 
     std::optional<std::filesystem::path> path(std::string_view name, Directory directory) const;
     bool exists(std::string_view name, Directory directory = Directory::documents) const;
+
+    /// Absent when the file is missing or larger than `max_size` bytes.
     std::optional<std::string> read(std::string_view name,
-                                    Directory directory = Directory::documents) const;
+                                    Directory directory = Directory::documents,
+                                    std::uintmax_t max_size = any_size) const;
 
     /// Replaces the file as a whole: whatever happens, it is afterwards the old or the new one.
     [[nodiscard]] bool write(std::string_view name, std::string_view content,
