@@ -150,6 +150,28 @@ TEST_F(StateFiles, AFileLargerThanAnyThatWeWriteCountsAsDamaged) {
     }
 }
 
+TEST_F(StateFiles, AStartRemovesTheDraftsThatAKillLeftInOurFoldersAndNothingElse) {
+    const std::vector<std::string> drafts{".draft-a1B2c3", "xpcache/.draft-Zz09aQ"};
+    const std::vector<std::string> others{".draft-", ".draft-notes.txt", "my.draft-a1B2c3",
+                                          "xpcache/.draft-a1B2c", "photos/.draft-a1B2c3"};
+    for (const char* folder : {"xpcache", "photos"}) {
+        fs::create_directory(data.path() / folder);
+    }
+    for (const auto* names : {&drafts, &others}) {
+        for (const auto& name : *names) {
+            std::ofstream(data.path() / name) << R"({"music": fa)";
+        }
+    }
+    TestApp game(options);
+    take_online_tour(game);
+    for (const auto& name : drafts) {
+        EXPECT_FALSE(fs::exists(data.path() / name)) << name;
+    }
+    for (const auto& name : others) {
+        EXPECT_TRUE(fs::exists(data.path() / name)) << name;
+    }
+}
+
 TEST_F(StateFiles, TheGamePlaysWhereNothingCanBeWritten) {
     // Permissions would not hold back root. One folder refuses files, the other can't be made.
     for (const char* folder : {"/proc/self/fdinfo", "/dev/null/fornelo"}) {

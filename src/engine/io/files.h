@@ -38,7 +38,8 @@ public:
                                     Directory directory = Directory::documents,
                                     std::uintmax_t max_size = any_size) const;
 
-    /// Replaces the file as a whole: whatever happens, it is afterwards the old or the new one.
+    /// Replaces the file as a whole: whatever happens, it is afterwards the old or the new one,
+    /// and once this returns true the new one outlasts a power cut.
     [[nodiscard]] bool write(std::string_view name, std::string_view content,
                              Directory directory = Directory::documents);
 
@@ -49,6 +50,10 @@ public:
 
     /// Makes a folder in the documents directory; true when it is there afterwards.
     bool make_folder(std::string_view name);
+
+    /// Removes from this folder of the documents directory the drafts that writes cut short by a
+    /// kill left there. Only files named as `write` names its drafts are touched.
+    void remove_drafts(std::string_view folder);
 
     /// When set, it is asked before each write, and false fails the write as a full disk would.
     std::function<bool(std::string_view name)> may_write;
