@@ -166,4 +166,15 @@ void Files::remove_drafts(std::string_view folder) {
     }
 }
 
+bool Files::can_write(std::string_view folder) {
+    const auto path = this->path(folder, Directory::documents);
+    const Draft draft = path ? make_draft(*path) : Draft();
+    if (draft.file < 0) {
+        return false;
+    }
+    ::close(draft.file);
+    ::unlink(draft.name.c_str());
+    return true;
+}
+
 }  // namespace fornelo

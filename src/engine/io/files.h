@@ -55,6 +55,9 @@ public:
     /// kill left there. Only files named as `write` names its drafts are touched.
     void remove_drafts(std::string_view folder);
 
+    /// Whether a file can be made in this folder of the documents directory.
+    bool can_write(std::string_view folder);
+
     /// When set, it is asked before each write, and false fails the write as a full disk would.
     std::function<bool(std::string_view name)> may_write;
 
