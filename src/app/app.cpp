@@ -11,6 +11,8 @@ namespace fornelo {
 
 App::App(Engine& engine, const Extensions& extensions, const Build& build)
     : engine_(engine), modules_(engine, extensions, build) {
+    // The house ads clear their own folder.
+    engine_.files.remove_drafts(".");
     engine_.device.print(
         fmt::format("Xxxxxxxxxxxxx Loading Fornelo {} xxxxxxxxxxxxxX", settings_.app_version));
     engine_.errors.warning.listen(*this,

@@ -85,7 +85,7 @@ bool Save(Runtime& runtime, const Json& table, std::string_view name) {
 }
 
 Json Load(Runtime& runtime, std::string_view name, Directory directory) {
-    const auto content = runtime.files.read(name, directory);
+    const auto content = runtime.files.read(name, directory, state_file_limit);
     if (!content) {
         runtime.device.print("No data to load yet.");
         return nullptr;

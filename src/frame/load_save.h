@@ -19,8 +19,8 @@ namespace load_save {
 /// Replaces the file in the documents directory. On false the old file is untouched.
 bool Save(Runtime& runtime, const Json& table, std::string_view name = "data.txt");
 
-/// An object, or null when there is no file. Values that read as numbers or booleans become such;
-/// damaged records are skipped.
+/// An object, or null when there is no file or it is larger than any that we write. Values that
+/// read as numbers or booleans become such; damaged records are skipped.
 Json Load(Runtime& runtime, std::string_view name, Directory directory = Directory::documents);
 
 }  // namespace load_save

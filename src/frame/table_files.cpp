@@ -11,7 +11,8 @@ bool TableFiles::saveTable(const Json& table, std::string_view name) {
 }
 
 Json TableFiles::loadTable(std::string_view name, Directory directory) const {
-    return json::parse(files_.read(name, directory).value_or("")).value_or(Json());
+    return json::parse(files_.read(name, directory, state_file_limit).value_or(""))
+        .value_or(Json());
 }
 
 bool TableFiles::fileExists(std::string_view name, Directory directory) const {

@@ -15,7 +15,7 @@ public:
     /// Replaces the file in the documents directory. On false the old file is untouched.
     bool saveTable(const Json& table, std::string_view name);
 
-    /// Null when the file is missing or is not JSON.
+    /// Null when the file is missing, is not JSON or is larger than any that we write.
     Json loadTable(std::string_view name, Directory directory = Directory::documents) const;
 
     /// Throws when the name is empty.

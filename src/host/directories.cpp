@@ -3,6 +3,11 @@
 #include <cstdlib>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "engine/io/files.h"
+#include "frame/configuration.h"
+
 namespace fornelo {
 
 namespace fs = std::filesystem;
@@ -21,6 +26,22 @@ fs::path default_documents_directory() {
     }
     const char* home = std::getenv("HOME");
     return fs::path(home ? home : ".") / ".local/share/fornelo";
+}
+
+void prepare_data_folder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    std::error_code ignored;
+    if (fs::is_directory(folder, ignored)) {
+        if (!Files({.documents = folder}).can_write(".")) {
+            throw ConfigError(fmt::format("--data \"{}\" can't be written to", folder.string()));
+        }
+    } else if (fs::exists(folder, ignored)) {
+        throw ConfigError(fmt::format("--data \"{}\" is a file, not a folder", folder.string()));
+    } else {
+        throw ConfigError(
+            fmt::format("--data \"{}\" can't be made: {}", folder.string(), error.message()));
+    }
 }
 
 TemporaryDirectory::TemporaryDirectory() {

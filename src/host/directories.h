@@ -10,6 +10,10 @@ std::filesystem::path resource_directory();
 /// The user's data folder for the game.
 std::filesystem::path default_documents_directory();
 
+/// Makes the user's data folder where it is missing. Throws ConfigError when no file can be made
+/// in it, as the game would then remember nothing.
+void prepare_data_folder(const std::filesystem::path& folder);
+
 /// A private folder that is deleted, with all in it, when this object ends. Where none can be
 /// made, its path is one under which every write fails.
 class TemporaryDirectory {

@@ -13,9 +13,6 @@ HostedEngine::HostedEngine(const LaunchOptions& options, const HostPorts& ports,
               .directories = {options.data, temporary_.path(), resource_directory()},
               .screen = Screen({double(screen.width), double(screen.height)}, options.insets)},
              {.renderer = ports.renderer, .codec = codec_, .typesetter = typesetter_}) {
-    // Without its folder the game still plays; it only remembers nothing.
-    std::error_code ignored;
-    std::filesystem::create_directories(options.data, ignored);
     engine.root.add<AlertView>();
     show_ad_cards(engine.stage, stand_ins.ad_plugins.cover);
 }

@@ -119,6 +119,7 @@ std::optional<LaunchOptions> parse_launch_options(int argc, char** argv, Program
     }
     // A value of the wrong type is told now, before a window opens.
     make_settings(options.build, options.device, Screen(Screen::content), bundled_configuration());
+    prepare_data_folder(options.data);
     return options;
 }
 

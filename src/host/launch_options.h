@@ -27,7 +27,8 @@ struct LaunchOptions {
 
 enum class Program { game, driver };
 
-/// Absent when only the help was asked for, which is then printed. Throws ConfigError.
+/// Absent when only the help was asked for, which is then printed. Makes the data folder where
+/// it is missing. Throws ConfigError, also for a data folder that can't be used.
 std::optional<LaunchOptions> parse_launch_options(int argc, char** argv, Program program);
 
 /// The body of `main`: parses the options, runs the program and turns a failure into one line on

@@ -64,6 +64,14 @@ class DriverTest(unittest.TestCase):
             for program in ("./fornelo-drive", "./fornelo"):
                 self.assert_ends_with_one_line([program, "--data", folder, *options], 2)
 
+    def test_a_data_folder_that_cannot_be_used_is_one_line_and_status_2(self):
+        folder = self.folder()
+        (folder / "a file").write_text("")
+        # Permissions would not hold back root: this folder refuses files whoever asks.
+        for data in (folder / "a file", folder / "a file" / "under it", "/proc/self/fdinfo"):
+            for program in ("./fornelo-drive", "./fornelo"):
+                self.assert_ends_with_one_line([program, "--data", data], 2)
+
     def test_the_game_says_so_when_there_is_no_display(self):
         command = ["./fornelo", "--data", self.folder()]
         self.assert_ends_with_one_line(command, 1, DISPLAY="", WAYLAND_DISPLAY="", SDL_VIDEODRIVER="x11")

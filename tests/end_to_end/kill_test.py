@@ -56,6 +56,7 @@ class KillTest(unittest.TestCase):
         self.assertEqual(tree["scene"], "game")
         self.assertEqual([entry for entry in journal["entries"] if entry["kind"] == "error"], [])
         self.assertEqual(len(first_runs), 1, "a kill lost the session")
+        self.assertEqual(list(self.data.rglob(".draft-*")), [], "a kill left a draft behind")
 
 
 if __name__ == "__main__":

@@ -72,6 +72,8 @@ const DamageCase damages[] = {
     {"TextsForValues", [](const std::string& good) { return with_values(good, "text"); }},
     {"HugeValues", [](const std::string& good) { return with_values(good, 1e308); }},
     {"HugeNegativeValues", [](const std::string& good) { return with_values(good, -1e308); }},
+    {"Oversized",
+     [](const std::string& good) { return good + std::string(state_file_limit, ' '); }},
 };
 
 class DamagedFiles : public StateFiles, public testing::WithParamInterface<DamageCase> {};
@@ -122,6 +124,53 @@ TEST_P(FailingWrite, DoesNotKeepAFirstStartFromPlaying) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StateFiles, FailingWrite, testing::Range(0, shares));
+
+/// Exactly `size` bytes: `head`, then as many "x" as it takes, then `tail`.
+void write_padded(const fs::path& file, std::string_view head, std::string_view tail,
+                  std::uintmax_t size) {
+    std::ofstream(file) << head << std::string(size - head.size() - tail.size(), 'x') << tail;
+}
+
+TEST_F(StateFiles, AFileLargerThanAnyThatWeWriteCountsAsDamaged) {
+    constexpr Seconds saved_first_run = 5;
+    for (const std::uintmax_t size : {state_file_limit, state_file_limit + 1}) {
+        SCOPED_TRACE(size);
+        write_padded(data.path() / "session.dat",
+                     R"({"music": false, "sound": true, "first_run": 5, "pad": ")", "\"}", size);
+        write_padded(data.path() / "options.data",
+                     "rate_dialog_choice<=>2~rate_dialog_first_show_date<=>5~pad<=>", "~", size);
+        TestApp game(options);
+        game.start();
+
+        const bool damaged = size > state_file_limit;
+        EXPECT_EQ(game.frame.session.music, damaged);
+        EXPECT_EQ(game.frame.session.first_run == saved_first_run, !damaged);
+        const RateChoice choice = Database(game.engine).getRateDialog().choice;
+        EXPECT_EQ(choice, damaged ? RateChoice::may_ask : RateChoice::rated);
+    }
+}
+
+TEST_F(StateFiles, AStartRemovesTheDraftsThatAKillLeftInOurFoldersAndNothingElse) {
+    const std::vector<std::string> drafts{".draft-a1B2c3", "xpcache/.draft-Zz09aQ"};
+    const std::vector<std::string> others{".draft-", ".draft-notes.txt", "my.draft-a1B2c3",
+                                          "xpcache/.draft-a1B2c", "photos/.draft-a1B2c3"};
+    for (const char* folder : {"xpcache", "photos"}) {
+        fs::create_directory(data.path() / folder);
+    }
+    for (const auto* names : {&drafts, &others}) {
+        for (const auto& name : *names) {
+            std::ofstream(data.path() / name) << R"({"music": fa)";
+        }
+    }
+    TestApp game(options);
+    take_online_tour(game);
+    for (const auto& name : drafts) {
+        EXPECT_FALSE(fs::exists(data.path() / name)) << name;
+    }
+    for (const auto& name : others) {
+        EXPECT_TRUE(fs::exists(data.path() / name)) << name;
+    }
+}
 
 TEST_F(StateFiles, TheGamePlaysWhereNothingCanBeWritten) {
     // Permissions would not hold back root. One folder refuses files, the other can't be made.

@@ -1,6 +1,7 @@
 #include "engine/io/files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -33,18 +34,51 @@ bool write_all(int file, std::string_view content) {
     return true;
 }
 
+// A draft is named by mkostemp, which puts six letters or digits in place of the X's.
+constexpr std::string_view draft_prefix = ".draft-";
+constexpr std::string_view draft_pattern = ".draft-XXXXXX";
+
+bool is_draft(const fs::path& file) {
+    const std::string name = file.filename();
+    const auto is_letter_or_digit = [](unsigned char letter) { return std::isalnum(letter); };
+    return name.size() == draft_pattern.size() && name.starts_with(draft_prefix) &&
+           std::ranges::all_of(name.substr(draft_prefix.size()), is_letter_or_digit);
+}
+
+struct Draft {
+    std::string name;
+    int file = -1;  ///< Open for writing, or -1 when none could be made.
+};
+
+Draft make_draft(const fs::path& folder) {
+    Draft draft{.name = folder / draft_pattern};
+    draft.file = ::mkostemp(draft.name.data(), O_CLOEXEC);
+    return draft;
+}
+
+// A rename reaches the disk with the folder, not with the file. A folder that can't be synced
+// still holds the new file, so the write has not failed.
+void sync_folder(const fs::path& folder) {
+    const int handle =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle >= 0) {
+        ::fsync(handle);
+        ::close(handle);
+    }
+}
+
 bool replace_file(const fs::path& target, std::string_view content) {
-    std::string draft = target.parent_path() / ".draft-XXXXXX";
-    const int file = ::mkostemp(draft.data(), O_CLOEXEC);
-    if (file < 0) {
+    const Draft draft = make_draft(target.parent_path());
+    if (draft.file < 0) {
         return false;
     }
-    const bool flushed = write_all(file, content) && ::fsync(file) == 0;
-    const bool closed = ::close(file) == 0;
-    if (flushed && closed && std::rename(draft.c_str(), target.c_str()) == 0) {
+    const bool flushed = write_all(draft.file, content) && ::fsync(draft.file) == 0;
+    const bool closed = ::close(draft.file) == 0;
+    if (flushed && closed && std::rename(draft.name.c_str(), target.c_str()) == 0) {
+        sync_folder(target.parent_path());
         return true;
     }
-    ::unlink(draft.c_str());
+    ::unlink(draft.name.c_str());
     return false;
 }
 
@@ -71,9 +105,8 @@ bool Files::exists(std::string_view name, Directory directory) const {
     return file && fs::is_regular_file(*file, ignored);
 }
 
-std::optional<std::string> Files::read(std::string_view name, Directory directory) const {
-    constexpr std::uintmax_t max_size = 256 << 20;
-
+std::optional<std::string> Files::read(std::string_view name, Directory directory,
+                                       std::uintmax_t max_size) const {
     const auto file = path(name, directory);
     if (!file) {
         return std::nullopt;
@@ -116,6 +149,32 @@ bool Files::make_folder(std::string_view name) {
     std::error_code ignored;
     fs::create_directories(*folder, ignored);
     return fs::is_directory(*folder, ignored);
+}
+
+void Files::remove_drafts(std::string_view folder) {
+    const auto path = this->path(folder, Directory::documents);
+    if (!path) {
+        return;
+    }
+    std::error_code error;
+    for (fs::directory_iterator entry(*path, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (is_draft(entry->path()) && entry->is_regular_file(ignored)) {
+            ::unlink(entry->path().c_str());
+        }
+    }
+}
+
+bool Files::can_write(std::string_view folder) {
+    const auto path = this->path(folder, Directory::documents);
+    const Draft draft = path ? make_draft(*path) : Draft();
+    if (draft.file < 0) {
+        return false;
+    }
+    ::close(draft.file);
+    ::unlink(draft.name.c_str());
+    return true;
 }
 
 }  // namespace fornelo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -9,6 +10,10 @@
 namespace fornelo {
 
 enum class Directory { documents, temporary, resources };
+
+/// Bytes. No file that the game writes of its own state comes near it, so a larger one is damaged,
+/// and reading it would hold up a frame.
+inline constexpr std::uintmax_t state_file_limit = 1 << 20;
 
 /// The app's three directories. A name may have folder parts but can't leave its directory: one
 /// that tries is treated as a file that does not exist and can't be made. Nothing here throws.
@@ -20,14 +25,21 @@ public:
         std::filesystem::path resources;
     };
 
+    /// Bytes: the bound of `read` where the caller names none.
+    static constexpr std::uintmax_t any_size = 256 << 20;
+
     explicit Files(Roots roots) : roots_(std::move(roots)) {}
 
     std::optional<std::filesystem::path> path(std::string_view name, Directory directory) const;
     bool exists(std::string_view name, Directory directory = Directory::documents) const;
-    std::optional<std::string> read(std::string_view name,
-                                    Directory directory = Directory::documents) const;
 
-    /// Replaces the file as a whole: whatever happens, it is afterwards the old or the new one.
+    /// Absent when the file is missing or larger than `max_size` bytes.
+    std::optional<std::string> read(std::string_view name,
+                                    Directory directory = Directory::documents,
+                                    std::uintmax_t max_size = any_size) const;
+
+    /// Replaces the file as a whole: whatever happens, it is afterwards the old or the new one,
+    /// and once this returns true the new one outlasts a power cut.
     [[nodiscard]] bool write(std::string_view name, std::string_view content,
                              Directory directory = Directory::documents);
 
@@ -38,6 +50,13 @@ public:
 
     /// Makes a folder in the documents directory; true when it is there afterwards.
     bool make_folder(std::string_view name);
+
+    /// Removes from this folder of the documents directory the drafts that writes cut short by a
+    /// kill left there. Only files named as `write` names its drafts are touched.
+    void remove_drafts(std::string_view folder);
+
+    /// Whether a file can be made in this folder of the documents directory.
+    bool can_write(std::string_view folder);
 
     /// When set, it is asked before each write, and false fails the write as a full disk would.
     std::function<bool(std::string_view name)> may_write;

@@ -54,6 +54,7 @@ std::optional<std::string> LibAdsMivora::prepare_cache() {
     if (!files.make_folder(house_ad_cache)) {
         return "Cache directory error";
     }
+    files.remove_drafts(house_ad_cache);
     return std::nullopt;
 }
 
