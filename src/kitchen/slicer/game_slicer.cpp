@@ -52,7 +52,8 @@ private:
     ItemChooser chooser_;
     TaskSlot throw_timer_;
 
-    // Bottom first.
+    // Made and drawn in the order in which they are declared, bottom first: the blade cuts what
+    // lies in the playfield.
     Playfield& playfield_;
     Blade& blade_ = add<Blade>(frame_.sounds, playfield_);
     Group& interface_ = add<Group>();
@@ -220,8 +221,7 @@ MiniGame& startGame(Group& stage, const Toolkit& toolkit, Callback on_exit,
                     DisplayObject& shake_target) {
     Slicer& slicer = stage.add<Slicer>(toolkit, std::move(on_exit), shake_target);
     // Pieces fly past the edge of the picture, where the black bars must hide them.
-    constexpr std::size_t just_above_scenes = 2;
-    stage.insert(just_above_scenes, slicer);
+    stage.insert_above(stage.engine().scenes_layer, slicer);
     return slicer;
 }
 
