@@ -7,6 +7,7 @@
 
 #include "engine/runtime.h"
 #include "frame/session.h"
+#include "frame/sound_channels.h"
 
 namespace fornelo {
 
@@ -27,9 +28,6 @@ struct StartedSound {
 /// The music and the game's sounds. While the session's `sound` is false, only the music is heard.
 class Sounds : private Owner {
 public:
-    /// The music's channel: `runtime.audio.pause(Sounds::bgMusic)`.
-    static constexpr int bgMusic = 1;
-
     Sounds(Runtime& runtime, const Settings& settings, const Session& session);
     ~Sounds();
 
