@@ -49,10 +49,12 @@ public:
     /// Does nothing when that sound has ended, whatever plays on its channel now.
     void stop(StartedSound sound);
 
+    /// The button sound, which the game calls by three names: `playSound` and
+    /// `play_sound("button_sound")` are `buttonSound`.
     void buttonSound();
     void playSound() { buttonSound(); }
 
-    /// "button_sound" is the only name that it knows.
+    /// "button_sound" is the only name that it knows; any other plays nothing.
     void play_sound(std::string_view name);
 
     void eatSound();
