@@ -17,6 +17,9 @@ namespace fornelo {
 
 /// What a host gives the Engine for its display. It all outlives the engine.
 struct DisplayPorts {
+    // Made in the order in which they are declared, and ended in the reverse: what lies on the
+    // stage uses the parts above it until its end, each group below lies in the one before it,
+    // and the touches walk the root.
     Renderer& renderer;
     const ImageCodec& codec;
     Typesetter& typesetter;
@@ -35,6 +38,9 @@ public:
     /// engine. No frame may follow.
     void discard_stage();
 
+    // Made in the order in which they are declared, and ended in the reverse: what lies on the
+    // stage uses the parts above it until its end, each group below lies in the one before it,
+    // and the touches walk the root.
     Renderer& renderer;
     const ImageCodec& codec;
     Typesetter& typesetter;
@@ -49,9 +55,11 @@ public:
     /// All that is drawn: the stage, and above it what the host shows of its own.
     Group root{Parent(*this, nullptr)};
 
-    /// All that the game shows. The scenes lie in its first child; what is added goes above them.
+    /// All that the game shows. The scenes lie at its bottom, in their own layer; what is added
+    /// goes above them.
     Group& stage = root.add<Group>();
-    Scenes scenes{stage.add<Group>()};
+    Group& scenes_layer = stage.add<Group>();
+    Scenes scenes{scenes_layer};
     Touches touches{root, errors};
 
 private:

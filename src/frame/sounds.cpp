@@ -3,7 +3,6 @@
 namespace fornelo {
 namespace {
 
-constexpr int reserved_channels = 10;
 constexpr double music_volume = 0.2;
 
 constexpr std::string_view common_sounds[] = {
@@ -29,20 +28,21 @@ Sounds::~Sounds() {
 }
 
 void Sounds::set_up() {
-    audio_.reserve(reserved_channels);
+    audio_.reserve(sound_channels::reserved);
 
     // Muted until it is paused, so that not a note escapes while the music is switched off.
-    play("bg_music", {.channel = bgMusic, .volume = 0, .loops = PlayOptions::forever});
+    play("bg_music",
+         {.channel = sound_channels::bgMusic, .volume = 0, .loops = PlayOptions::forever});
     if (!session_.music) {
-        audio_.pause(bgMusic);
+        audio_.pause(sound_channels::bgMusic);
     }
-    audio_.set_volume(bgMusic, music_volume);
+    audio_.set_volume(sound_channels::bgMusic, music_volume);
 
     for (const std::string_view name : common_sounds) {
         preload(name);
     }
     audio_.gate = [this](std::optional<int> channel) {
-        return channel == bgMusic || session_.sound;
+        return channel == sound_channels::bgMusic || session_.sound;
     };
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/runtime.h"
 #include "frame/session.h"
+#include "frame/sound_channels.h"
 
 namespace fornelo {
 
@@ -27,9 +28,6 @@ struct StartedSound {
 /// The music and the game's sounds. While the session's `sound` is false, only the music is heard.
 class Sounds : private Owner {
 public:
-    /// The music's channel: `runtime.audio.pause(Sounds::bgMusic)`.
-    static constexpr int bgMusic = 1;
-
     Sounds(Runtime& runtime, const Settings& settings, const Session& session);
     ~Sounds();
 
@@ -51,10 +49,12 @@ public:
     /// Does nothing when that sound has ended, whatever plays on its channel now.
     void stop(StartedSound sound);
 
+    /// The button sound, which the game calls by three names: `playSound` and
+    /// `play_sound("button_sound")` are `buttonSound`.
     void buttonSound();
     void playSound() { buttonSound(); }
 
-    /// "button_sound" is the only name that it knows.
+    /// "button_sound" is the only name that it knows; any other plays nothing.
     void play_sound(std::string_view name);
 
     void eatSound();

@@ -27,7 +27,7 @@ Desktop::Desktop(const LaunchOptions& options)
       hosted_(options, {clock_, device_, http_, audio_output_, renderer_},
               options.screen.value_or(renderer_.output_size())) {
     engine().errors.caught.listen(*this, [](const UnhandledError& error) {
-        std::cerr << "fornelo: " << error.message << ' ' << error.stack_trace << '\n';
+        std::cerr << "fornelo: " << error.message << ' ' << error.place << '\n';
     });
     engine().errors.missing_asset.listen(
         *this, [](const std::string& name) { std::cerr << "fornelo: missing " << name << '\n'; });

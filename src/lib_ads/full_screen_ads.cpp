@@ -1,5 +1,7 @@
 #include "lib_ads/full_screen_ads.h"
 
+#include "frame/sound_channels.h"
+
 namespace fornelo {
 
 void FullScreenAds::begin(Type type) {
@@ -39,7 +41,7 @@ void FullScreenAds::restore_audio() {
     Audio& audio = frame_.runtime.audio;
     audio.resume_all();
     if (!frame_.session.music) {
-        audio.pause(Sounds::bgMusic);
+        audio.pause(sound_channels::bgMusic);
     }
     audio.set_master_volume(1);
 }

@@ -35,6 +35,7 @@ public:
     /// Does nothing in a release build.
     void set_debug_params(const DebugParams& params);
 
+    // Made in the order in which they are declared: each is given those above it.
     Mediation mediation;
     BannerUnit banners{mediation};
     PanelUnit panels{mediation};

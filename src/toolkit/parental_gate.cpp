@@ -19,6 +19,9 @@ ParentalGate::ParentalGate(const Frame& frame, Group& stage)
     : frame_(frame),
       stage_(stage),
       parental_gate_on_(frame.mivora_settings.parental_gate.is_true()) {
+    // Not the gate's own generators but the ones that the whole game draws from: every draw after
+    // this, of a sum, a fire or a particle, follows from this seed until the puzzle's shuffle seeds
+    // the shared one again.
     frame.runtime.random.seed(frame.runtime.clock.now());
     stage.engine().particles.random.seed(frame.runtime.clock.now());
 }

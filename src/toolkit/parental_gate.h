@@ -7,7 +7,7 @@ namespace fornelo {
 /// Stands in front of the ways out of the app, where the build settings switch it on.
 class ParentalGate : private Owner {
 public:
-    /// Seeds the generators with the time.
+    /// Seeds the game's shared generators with the time.
     ParentalGate(const Frame& frame, Group& stage);
 
     /// With the gate off, success is called at once. While a gate is open, the request is dropped.

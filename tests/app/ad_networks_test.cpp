@@ -98,12 +98,12 @@ TEST_F(AdNetworks, OnIosTheSoundIsMutedAndComesBack) {
     const Audio& audio = game.engine.audio;
     game.wait(1500);
     EXPECT_LT(audio.master_volume(), 0.001);
-    EXPECT_TRUE(audio.is_paused(Sounds::bgMusic));
+    EXPECT_TRUE(audio.is_paused(sound_channels::bgMusic));
 
     ASSERT_TRUE(game.wait_until([&] { return !game.shows(card); }));
     game.wait(1100);
     EXPECT_EQ(audio.master_volume(), 1);
-    EXPECT_FALSE(audio.is_paused(Sounds::bgMusic));
+    EXPECT_FALSE(audio.is_paused(sound_channels::bgMusic));
 }
 
 }  // namespace

@@ -28,9 +28,9 @@ TEST_F(SoundsTest, TheSoundSwitchSilencesAllButTheMusic) {
     audio.play(sounds.file("eat"));
     wait(5000);
     EXPECT_TRUE(started.empty());
-    EXPECT_TRUE(audio.is_active(Sounds::bgMusic));
-    EXPECT_FALSE(audio.is_paused(Sounds::bgMusic));
-    EXPECT_EQ(audio.volume(Sounds::bgMusic), 0.2);
+    EXPECT_TRUE(audio.is_active(sound_channels::bgMusic));
+    EXPECT_FALSE(audio.is_paused(sound_channels::bgMusic));
+    EXPECT_EQ(audio.volume(sound_channels::bgMusic), 0.2);
 
     session.sound = true;
     sounds.play_sound("other");
@@ -77,7 +77,7 @@ TEST(Sounds, MusicThatIsSwitchedOffStartsPaused) {
     FrameModules modules(runtime, {}, {});
     modules.frame().session.music = false;
     modules.frame().sounds.set_up();
-    EXPECT_TRUE(runtime.audio.is_paused(Sounds::bgMusic));
+    EXPECT_TRUE(runtime.audio.is_paused(sound_channels::bgMusic));
 }
 
 TEST(Sounds, DevicesPlayOggExceptForTheAppStore) {

@@ -15,7 +15,7 @@ TestRuntime::TestRuntime(DeviceInfo info, Screen screen)
                .directories = {documents.path(), temporary.path(), resource_directory()},
                .screen = screen}) {
     fail_on_error = errors.caught.listen(*this, [](const UnhandledError& error) {
-        ADD_FAILURE() << error.message << ' ' << error.stack_trace;
+        ADD_FAILURE() << error.message << ' ' << error.place;
     });
 }
 

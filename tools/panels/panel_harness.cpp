@@ -24,7 +24,7 @@ PanelHarness::PanelHarness(Parent parent, App& app)
 
     // The panels' Init buttons are to start the library and its adapters.
     context_.lib_ads.startup.autoinit(false);
-    engine().audio.stop(Sounds::bgMusic);
+    engine().audio.stop(sound_channels::bgMusic);
 
     add<Rect>(
         {.size = frame.layout.visible.size(), .position = Screen::centre, .fill = Color::black()})

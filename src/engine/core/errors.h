@@ -13,7 +13,7 @@ struct UnhandledError {
     static constexpr std::string_view name = "unhandledError";
 
     std::string message;
-    std::string stack_trace;  ///< The kind of callback that it left.
+    std::string place;  ///< The kind of callback that it left: "in scene enter".
 };
 
 /// Keeps the loop going whatever a callback throws.

@@ -23,7 +23,7 @@ void DisplayObject::to_front() {
 
 void DisplayObject::to_back() {
     if (parent_) {
-        parent_->insert(1, *this);
+        parent_->put_at_bottom(*this);
     }
 }
 

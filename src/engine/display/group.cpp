@@ -20,7 +20,7 @@ void Group::adopt(std::unique_ptr<DisplayObject> child) {
 }
 
 std::unique_ptr<DisplayObject> Group::take(const DisplayObject& child) {
-    const auto found = std::ranges::find(children_, &child, &std::unique_ptr<DisplayObject>::get);
+    const auto found = place_of(child);
     if (found == children_.end()) {
         return nullptr;  // Its constructor is still running.
     }
@@ -30,10 +30,26 @@ std::unique_ptr<DisplayObject> Group::take(const DisplayObject& child) {
 }
 
 void Group::insert(DisplayObject& object) {
-    insert(children_.size() + 1, object);
+    move_here(object, [this] { return children_.end(); });
 }
 
-void Group::insert(std::size_t place, DisplayObject& object) {
+void Group::insert_above(const DisplayObject& neighbour, DisplayObject& object) {
+    check_neighbour(neighbour, object);
+    move_here(object, [&] { return std::next(place_of(neighbour)); });
+}
+
+void Group::insert_below(const DisplayObject& neighbour, DisplayObject& object) {
+    check_neighbour(neighbour, object);
+    move_here(object, [&] { return place_of(neighbour); });
+}
+
+void Group::put_at_bottom(DisplayObject& object) {
+    move_here(object, [this] { return children_.begin(); });
+}
+
+// The place is asked for after the object has been taken, for it may have been a child here.
+template <class Place>
+void Group::move_here(DisplayObject& object, Place place) {
     if (lies_in(object)) {
         throw std::logic_error("a group can't be put into itself");
     }
@@ -42,9 +58,18 @@ void Group::insert(std::size_t place, DisplayObject& object) {
     }
     if (auto taken = object.parent_->take(object)) {
         object.parent_ = this;
-        const std::size_t below = std::clamp<std::size_t>(place, 1, children_.size() + 1) - 1;
-        children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(below), std::move(taken));
+        children_.insert(place(), std::move(taken));
     }
+}
+
+void Group::check_neighbour(const DisplayObject& neighbour, const DisplayObject& object) {
+    if (&neighbour == &object || place_of(neighbour) == children_.end()) {
+        throw std::logic_error("the neighbour must be another child of the group");
+    }
+}
+
+Group::Children::iterator Group::place_of(const DisplayObject& child) {
+    return std::ranges::find(children_, &child, &std::unique_ptr<DisplayObject>::get);
 }
 
 bool Group::lies_in(const DisplayObject& object) const {

@@ -28,9 +28,12 @@ public:
         return add<T, typename T::Options>(std::move(options));
     }
 
-    /// Moves an object here from wherever it is, on top or to a place counted from 1.
+    /// Moves an object here from wherever it is: on top, or just above or below `neighbour`,
+    /// which must be another of the children. No child is found by its number, so a layer added
+    /// anywhere moves no other.
     void insert(DisplayObject& object);
-    void insert(std::size_t place, DisplayObject& object);
+    void insert_above(const DisplayObject& neighbour, DisplayObject& object);
+    void insert_below(const DisplayObject& neighbour, DisplayObject& object);
 
     void remove_children();
 
@@ -56,11 +59,20 @@ private:
     friend class DisplayObject;
     friend class Engine;
 
+    using Children = std::vector<std::unique_ptr<DisplayObject>>;
+
     void adopt(std::unique_ptr<DisplayObject> child);
     std::unique_ptr<DisplayObject> take(const DisplayObject& child);
+    void put_at_bottom(DisplayObject& object);
+
+    /// `place` gives where the object goes, once it has been taken from its parent.
+    template <class Place>
+    void move_here(DisplayObject& object, Place place);
+    void check_neighbour(const DisplayObject& neighbour, const DisplayObject& object);
+    Children::iterator place_of(const DisplayObject& child);
     bool lies_in(const DisplayObject& object) const;
 
-    std::vector<std::unique_ptr<DisplayObject>> children_;
+    Children children_;
 };
 
 }  // namespace fornelo

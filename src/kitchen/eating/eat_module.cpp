@@ -10,9 +10,6 @@ constexpr Millis snapshot_delay = 490;
 constexpr Millis greeting_time = 740;
 constexpr double greeting_row = 0.4 * Layout::screenH;
 
-// Among the children of the game's root: between the table and the steam.
-constexpr std::size_t snapshot_place = 3;
-
 // The shadow falls down and to the right, and so does the gap that a bite leaves in it.
 constexpr Vec2 shadow_offset{2, 4};
 
@@ -59,11 +56,11 @@ void EatModule::greet() {
     greeting.after(greeting_time, [&greeting] { greeting.remove(); });
 }
 
-// The steam stays outside, for the snapshot would freeze it.
+// The steam stays outside in the pizza's group, for the snapshot would freeze it.
 void EatModule::make_snapshot() {
     eat_snapshot_ =
         kitchen_.game_root.add<Snapshot>(kitchen_.layout.visible.size(), Screen::centre);
-    kitchen_.game_root.insert(snapshot_place, *eat_snapshot_);
+    kitchen_.game_root.insert_below(kitchen_.pizza_group, *eat_snapshot_);
 
     auto& content = eat_snapshot_->add<Group>(-Screen::centre);
     content.insert(kitchen_.base_layer);

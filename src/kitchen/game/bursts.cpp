@@ -1,9 +1,9 @@
 #include "kitchen/game/bursts.h"
 
+#include "frame/sound_channels.h"
+
 namespace fornelo {
 namespace {
-
-constexpr int magic_channel = 18;
 
 Emitter::Options magic_emitter(const Sounds& sounds) {
     return {.name = "MagicEmmiter",
@@ -28,7 +28,7 @@ Emitter::Options magic_emitter(const Sounds& sounds) {
                      .fadeOutDelay = 200,
                      .lifeTime = 300},
             .emission = {.rate = 70, .duration = 300},
-            .sound = EmitterSound{sounds.file("game_slicer_emmiter"), magic_channel}};
+            .sound = EmitterSound{sounds.file("game_slicer_emmiter"), sound_channels::magic_burst}};
 }
 
 Emitter::Options crumbs_emitter() {
@@ -85,7 +85,7 @@ void Bursts::magic(Vec2 position) {
 }
 
 void Bursts::stop_sound() {
-    audio_.stop(magic_channel);
+    audio_.stop(sound_channels::magic_burst);
 }
 
 }  // namespace fornelo

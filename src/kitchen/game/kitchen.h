@@ -15,6 +15,7 @@ struct Kitchen {
     /// The screen position of a catalogue position on the table.
     Vec2 on_table(Vec2 design) const;
 
+    // Each member is made from those declared before it.
     const Frame& frame;
     const Layout& layout = frame.layout;
     Sounds& sounds = frame.sounds;
@@ -27,7 +28,9 @@ struct Kitchen {
     /// Keeps the pizza near the screen's centre however tall the screen is.
     const double pizza_y_offset;
 
-    // From the bottom up.
+    // The scene's layers, all made here, from the bottom up: the order of these members is the
+    // order in which they are drawn, and nothing else counts on it. Whatever goes between two
+    // layers is put beside one of them by name (`insert_above`, `insert_below`).
     Group& view;
     Group& eat_background = view.add<Group>();
     Group& game_root = view.add<Group>();

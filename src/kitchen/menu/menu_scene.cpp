@@ -3,6 +3,7 @@
 #include "engine/display/image.h"
 #include "engine/display/text.h"
 #include "engine/engine.h"
+#include "frame/sound_channels.h"
 #include "kitchen/scene_names.h"
 #include "toolkit/toggle.h"
 #include "toolkit/ui_effects.h"
@@ -113,9 +114,9 @@ void MenuScene::set_sound(bool on) {
 
 void MenuScene::set_music(bool on) {
     if (on) {
-        engine().audio.resume(Sounds::bgMusic);
+        engine().audio.resume(sound_channels::bgMusic);
     } else {
-        engine().audio.pause(Sounds::bgMusic);
+        engine().audio.pause(sound_channels::bgMusic);
     }
     frame_.sounds.buttonSound();
     frame_.session.music = on;

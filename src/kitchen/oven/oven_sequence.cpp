@@ -16,12 +16,6 @@ constexpr Millis progress_time = 6000;
 constexpr Millis clock_delay = 1200;
 constexpr double clock_volume = 0.2;
 
-// Places among the children of the game's root, counted from 1. The zoom's place is counted while
-// the table and the pizza are in it: above the navigator, under the items menu.
-constexpr std::size_t table_place = 2;
-constexpr std::size_t pizza_place = 3;
-constexpr std::size_t zoom_place = 4;
-
 }  // namespace
 
 OvenSequence::OvenSequence(const Kitchen& kitchen, Table& table, Pizza& pizza, Callback on_done)
@@ -40,13 +34,14 @@ void OvenSequence::stop_sounds() {
     kitchen_.sounds.ovenHourStop();
 }
 
+// The zoom takes the table and the pizza above the navigator, under the items menu.
 void OvenSequence::zoom_out() {
     oven_zoom_group_ = kitchen_.game_root.add<Group>(Screen::centre);
+    kitchen_.game_root.insert_above(kitchen_.navigator_layer, *oven_zoom_group_);
     for (Group* group : {&kitchen_.tableGroup, &kitchen_.pizza_group}) {
         oven_zoom_group_->insert(*group);
         group->set_position(-Screen::centre);
     }
-    kitchen_.game_root.insert(zoom_place, *oven_zoom_group_);
     oven_zoom_group_->tween(
         {.time = 200, .scale = zoomed_out, .on_complete = [this] { bring_shovel(); }});
 }
@@ -121,8 +116,8 @@ void OvenSequence::serve() {
 void OvenSequence::finish() {
     interior_.remove();
     shovel_.remove();
-    kitchen_.game_root.insert(table_place, kitchen_.tableGroup);
-    kitchen_.game_root.insert(pizza_place, kitchen_.pizza_group);
+    kitchen_.game_root.insert_above(kitchen_.oven_layer, kitchen_.tableGroup);
+    kitchen_.game_root.insert_above(kitchen_.tableGroup, kitchen_.pizza_group);
     kitchen_.tableGroup.set_position({});
     kitchen_.pizza_group.set_position({});
     oven_zoom_group_.remove();

@@ -2,6 +2,7 @@
 
 #include "engine/display/shapes.h"
 #include "engine/engine.h"
+#include "frame/sound_channels.h"
 #include "kitchen/puzzle/frames.h"
 
 namespace fornelo::puzzle {
@@ -9,7 +10,6 @@ namespace {
 
 constexpr FrameStyle tile_border{"tile_corner_1.png", "tile_edge_1.png", 20};
 
-constexpr int sound_channel = 16;
 constexpr auto slide_sound = "slide_short";
 constexpr auto win_sound = "win";
 constexpr double shuffle_volume = 0.4;
@@ -117,11 +117,11 @@ void Tiles::celebrate() {
 
 void Tiles::play_sound(std::string_view name, double volume, int loops) {
     stop_sound();
-    sounds_.play(name, {.channel = sound_channel, .volume = volume, .loops = loops});
+    sounds_.play(name, {.channel = sound_channels::puzzle, .volume = volume, .loops = loops});
 }
 
 void Tiles::stop_sound() {
-    engine().audio.stop(sound_channel);
+    engine().audio.stop(sound_channels::puzzle);
 }
 
 }  // namespace fornelo::puzzle

@@ -5,12 +5,12 @@
 #include "engine/display/shapes.h"
 #include "engine/engine.h"
 #include "frame/mathlib.h"
+#include "frame/sound_channels.h"
 
 namespace fornelo::game_slicer {
 namespace {
 
 constexpr auto sword_sound = "sword";
-constexpr int sword_channel = 18;
 constexpr double swishing_step = 35;
 
 constexpr Stroke trail_stroke{14, rgb2float(255, 210, 255)};
@@ -38,7 +38,7 @@ Blade::Blade(Parent parent, Sounds& sounds, Playfield& playfield)
 }
 
 void Blade::on_destroy() {
-    engine().audio.stop(sword_channel);
+    engine().audio.stop(sound_channels::slicer_sword);
 }
 
 void Blade::on_swipe(const TouchEvent& touch) {
@@ -61,8 +61,8 @@ void Blade::slash(Vec2 from, Vec2 to) {
 
 void Blade::move_to(Vec2 point) {
     if (lengthOf(*trail_point_, point) > swishing_step) {
-        engine().audio.stop(sword_channel);
-        sounds_.play(sword_sound, {.channel = sword_channel});
+        engine().audio.stop(sound_channels::slicer_sword);
+        sounds_.play(sword_sound, {.channel = sound_channels::slicer_sword});
     }
     draw_trail(trail_, *trail_point_, point, trail_stroke);
     draw_trail(trail_core_, *trail_point_, point, core_stroke);

@@ -1,6 +1,7 @@
 #include "kitchen/slicer/game_slicer.h"
 
 #include "engine/engine.h"
+#include "frame/sound_channels.h"
 #include "kitchen/slicer/blade.h"
 #include "kitchen/slicer/gauges.h"
 
@@ -8,7 +9,6 @@ namespace fornelo::game_slicer {
 namespace {
 
 constexpr auto applause_sound = "applause";
-constexpr int applause_channel = 17;
 
 constexpr Millis demo_time_before_cut = 1000;
 constexpr Millis demo_time_after_cut = 1500;
@@ -28,7 +28,7 @@ public:
 private:
     enum class State { demo, playing, paused, won };
 
-    void on_destroy() override { engine().audio.stop(applause_channel); }
+    void on_destroy() override { engine().audio.stop(sound_channels::slicer_applause); }
     double safe_offset() const { return frame_.layout.get_safe_offset(Orientation::portrait); }
 
     void create_interface();
@@ -52,7 +52,8 @@ private:
     ItemChooser chooser_;
     TaskSlot throw_timer_;
 
-    // Bottom first.
+    // Made and drawn in the order in which they are declared, bottom first: the blade cuts what
+    // lies in the playfield.
     Playfield& playfield_;
     Blade& blade_ = add<Blade>(frame_.sounds, playfield_);
     Group& interface_ = add<Group>();
@@ -181,8 +182,8 @@ void Slicer::game_finished() {
     // Removed, not hidden: a button that is being held would still act when it is let go.
     controls_.remove();
     show_confetti(blade_, frame_.layout.visible.top);
-    engine().audio.stop(applause_channel);
-    frame_.sounds.play(applause_sound, {.channel = applause_channel});
+    engine().audio.stop(sound_channels::slicer_applause);
+    frame_.sounds.play(applause_sound, {.channel = sound_channels::slicer_applause});
     after(celebration_time, [this] {
         popup_.remove();
         popup_ = lib_ui_.new_end_game_popup(interface_, [this] { exit_game(); });
@@ -220,8 +221,7 @@ MiniGame& startGame(Group& stage, const Toolkit& toolkit, Callback on_exit,
                     DisplayObject& shake_target) {
     Slicer& slicer = stage.add<Slicer>(toolkit, std::move(on_exit), shake_target);
     // Pieces fly past the edge of the picture, where the black bars must hide them.
-    constexpr std::size_t just_above_scenes = 2;
-    stage.insert(just_above_scenes, slicer);
+    stage.insert_above(stage.engine().scenes_layer, slicer);
     return slicer;
 }
 

@@ -2,12 +2,12 @@
 
 #include "engine/display/shapes.h"
 #include "engine/engine.h"
+#include "frame/sound_channels.h"
 
 namespace fornelo::game_slicer {
 namespace {
 
 constexpr auto cut_sound = "game_slicer_emmiter";
-constexpr int cut_channel = 19;
 constexpr auto toy_sound = "toy";
 
 constexpr double wall_distance = 100;
@@ -35,7 +35,7 @@ Playfield::Playfield(Parent parent, const Frame& frame, DisplayObject& shake_tar
 
 void Playfield::on_destroy() {
     shaker_.stop();
-    engine().audio.stop(cut_channel);
+    engine().audio.stop(sound_channels::slicer_cut);
     for (const StartedSound sound : toy_sounds_) {
         frame_.sounds.stop(sound);
     }
@@ -104,8 +104,8 @@ void Playfield::knock_toy(Piece& toy, double direction) {
 
 void Playfield::slice_item(Piece& piece, double direction) {
     emitters_.at(*piece.item().emmiter)->start_at(piece.position());
-    engine().audio.stop(cut_channel);
-    frame_.sounds.play(cut_sound, {.channel = cut_channel});
+    engine().audio.stop(sound_channels::slicer_cut);
+    frame_.sounds.play(cut_sound, {.channel = sound_channels::slicer_cut});
     piece.split(direction);
 }
 

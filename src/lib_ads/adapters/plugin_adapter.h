@@ -47,7 +47,8 @@ public:
     const Logger& log() const { return log_; }
     bool initialized() const { return initialized_; }
 
-    /// Passes the two fields below to the plugin.
+    /// Passes the two fields below to the plugin. The second is made from the first, so their
+    /// order matters.
     void send_banner_sticker() const;
     int banner_sticker_image;
     bool auto_banner_sticker = banner_sticker_image != 0;
@@ -89,6 +90,7 @@ protected:
         return json::member(frame.configuration, key);
     }
 
+    // Made in the order in which they are declared: `settings` comes from `frame`.
     Frame& frame;
     const Settings& settings = frame.mivora_settings;
     LibAdsUtils& utils;
@@ -103,6 +105,7 @@ private:
     void change_banner(Operation operation, const Hook& hook, const std::string& plugin_operation);
     bool allows_banner() const;
 
+    // The logger and the plugin are made from the network, which must come first.
     const AdNetwork network_;
     const Logger log_;
     const PluginHandle plugin_;

@@ -40,15 +40,15 @@ TEST(Menu, TheSwitchesActAndAreRemembered) {
             game.wait(350);
         }
         EXPECT_THAT(game.journal.values("sound", "file"), testing::ElementsAre("snd_generic.caf"));
-        EXPECT_TRUE(game.engine.audio.is_paused(Sounds::bgMusic));
+        EXPECT_TRUE(game.engine.audio.is_paused(sound_channels::bgMusic));
     }
     TestApp game({.data = data.path()});
     game.start();
     EXPECT_TRUE(game.shows("menu/button_sound_12.png"));
-    EXPECT_TRUE(game.engine.audio.is_paused(Sounds::bgMusic));
+    EXPECT_TRUE(game.engine.audio.is_paused(sound_channels::bgMusic));
     game.tap("menu/button_music_off_green.png");
     game.wait(350);
-    EXPECT_FALSE(game.engine.audio.is_paused(Sounds::bgMusic));
+    EXPECT_FALSE(game.engine.audio.is_paused(sound_channels::bgMusic));
 }
 
 TEST(Menu, ThePrivacyLinkAsksBeforeItOpensThePage) {

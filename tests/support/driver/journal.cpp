@@ -13,7 +13,7 @@ void Journal::watch(Runtime& runtime, StandIns& stand_ins) {
         add("event", {{"name", name}});
     });
     runtime.errors.caught.listen(*this, [this](const UnhandledError& caught) {
-        add_error(caught.message + " " + caught.stack_trace);
+        add_error(caught.message + " " + caught.place);
     });
     runtime.errors.missing_asset.listen(
         *this, [this](const std::string& name) { add_error("missing " + name); });
