@@ -87,13 +87,13 @@ TEST_F(Oven, ZoomsOutBakesInsideAndServesOnTheTable) {
     for (const Seen& filter : named(game, "scene-2_filter-")) {
         expect_box(filter.box, Box::around(Screen::centre, {360, 570}), filter.name);
     }
-    std::vector<Seen> strips = game.objects();
-    std::erase_if(strips, [](const Seen& one) { return one.kind != "rect"; });
-    ASSERT_EQ(strips.size(), 2);
     const Box& screen = layout.visible;
-    expect_box(strips[0].box, Box::at({screen.left, screen.bottom - 10}, {screen.width(), 10}),
+    expect_box(game.find("oven_progress_trough.png").box,
+               Box::at({screen.left, screen.bottom - 10}, {screen.width(), 10}),
                "the progress bar");
-    EXPECT_NEAR(strips[1].box.width(), screen.width() * (7000 - 2700) / 6000, 0.5);
+    const Box fill = game.find("oven_progress_fill.png").box;
+    EXPECT_NEAR(fill.left, screen.left, 0.5);
+    EXPECT_NEAR(fill.width(), screen.width() * (7000 - 2700) / 6000, 0.5);
 
     wait_until(14'000);
     expect_box(game.find("dough_13.png").box, at_rest, "the pizza, back where it was");

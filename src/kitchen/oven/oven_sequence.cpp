@@ -1,6 +1,6 @@
 #include "kitchen/oven/oven_sequence.h"
 
-#include "engine/display/shapes.h"
+#include "engine/display/image.h"
 #include "kitchen/oven/baking.h"
 #include "kitchen/oven/vapours.h"
 
@@ -13,6 +13,7 @@ constexpr double shovel_row = 100;
 constexpr Millis dissolve_time = 250;
 constexpr Millis bake_time = 5200;
 constexpr Millis progress_time = 6000;
+constexpr double progress_bar_height = 10;
 constexpr Millis clock_delay = 1200;
 constexpr double clock_volume = 0.2;
 
@@ -127,14 +128,15 @@ void OvenSequence::finish() {
 void OvenSequence::add_progress_bar() {
     const Box& screen = kitchen_.layout.visible;
     oven_progress_bar_ = kitchen_.effects_layer.add<Group>(Vec2{screen.left, screen.bottom});
-    const auto add_strip = [&](Color fill) -> Rect& {
-        return oven_progress_bar_->add<Rect>(
-            {.size = {screen.width(), 10}, .anchor = anchors::bottom_left, .fill = fill});
+    const auto add_strip = [&](std::string file) -> Image& {
+        return oven_progress_bar_->add<Image>({.file = std::move(file),
+                                               .size = Size{screen.width(), progress_bar_height},
+                                               .anchor = anchors::bottom_left});
     };
-    add_strip({0.2, 0.2, 0.2});
-    Rect& front = add_strip(Color::from_bytes(255, 153, 247));
-    front.x_scale = 0.001;
-    front.tween({.time = progress_time, .x_scale = 1, .on_complete = [this] { ring(); }});
+    add_strip("oven_progress_trough.png");
+    Image& fill = add_strip("oven_progress_fill.png");
+    fill.x_scale = 0.001;
+    fill.tween({.time = progress_time, .x_scale = 1, .on_complete = [this] { ring(); }});
 }
 
 void OvenSequence::slide(DisplayObject& object, Slide direction, double y, Millis time,
