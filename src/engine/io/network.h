@@ -16,7 +16,9 @@ struct Download {
     std::string url;
     std::string filename;  ///< In the documents directory; its folder must be there.
 
-    /// When set, it is asked about a good reply before that is stored.
+    /// When set, it is asked about a good reply before that is stored. It is called on the
+    /// engine's worker thread, off the frame, so it may take its time (a full decode is fine), but
+    /// it must only read the reply and objects that are safe to use from any thread.
     std::function<bool(const HttpReply&)> accept;
 };
 
@@ -36,7 +38,8 @@ public:
     Task get(const Owner& owner, const std::string& url, Listener listener = {});
 
     /// Stores the reply only when it is whole, not empty, has status 200 or 304 and is accepted.
-    /// Otherwise a file of that name stays as it was.
+    /// Otherwise a file of that name stays as it was. The check and the write happen off the
+    /// frame; the listener hears of them in a later frame.
     Task download(const Owner& owner, Download download, DownloadListener listener = {});
 
     /// Delivers the replies that have come, and lets go of cancelled requests.
