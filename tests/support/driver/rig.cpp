@@ -7,6 +7,7 @@ namespace {
 
 constexpr PixelSize default_screen{720, 1280};
 constexpr std::chrono::seconds time_for_a_request{2};
+constexpr std::chrono::seconds time_for_the_worker{30};
 constexpr Millis rounding_slack = 1e-3;
 
 }  // namespace
@@ -22,6 +23,7 @@ Rig::Rig(const LaunchOptions& options)
 
 void Rig::begin_frame() {
     http_.settle(time_for_a_request);
+    engine.worker.settle(time_for_the_worker);
     now_ = ++frames_ * frame_time;
     clock_.advance(frame_time);
 }
