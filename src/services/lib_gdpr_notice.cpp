@@ -30,8 +30,15 @@ std::string config_url(const Frame& frame, const Logger& log) {
 LibGdprNotice::LibGdprNotice(Engine& engine, const Toolkit& toolkit)
     : engine_(engine), toolkit_(toolkit), url_(config_url(toolkit.frame, log_)) {
     if (!toolkit_.frame.utils.tables.fileExists(marker_file)) {
-        request_ =
-            engine_.network.get(*this, url_, [this](const HttpReply& reply) { on_reply(reply); });
+        request_ = engine_.network.get(
+            *this, url_,
+            [](const HttpReply& reply) {
+                return reply.ok() ? read_notice_config(json::parse(reply.response).value_or(Json()))
+                                  : std::nullopt;
+            },
+            [this](const HttpReply& reply, std::optional<NoticeConfig>& config) {
+                on_reply(reply, config);
+            });
     }
     if (engine_.scenes.current()) {
         engine_.scenes.exited.listen(*this, [this](const std::string&) { destroy(); });
@@ -45,12 +52,11 @@ void LibGdprNotice::destroy() {
     notice_.remove();
 }
 
-void LibGdprNotice::on_reply(const HttpReply& reply) {
+void LibGdprNotice::on_reply(const HttpReply& reply, const std::optional<NoticeConfig>& config) {
     if (!reply.ok()) {
         log_("data download error!");
         return;
     }
-    const auto config = read_notice_config(json::parse(reply.response).value_or(Json()));
     if (config && config->is_outside_eu()) {
         log_("Not in EU");
         write_marker();

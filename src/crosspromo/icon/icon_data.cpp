@@ -70,18 +70,22 @@ void IconData::download_creatives_data(bool refresh) {
     log_("download_creatives_data URL: {}", url);
     frame_.runtime.timers.after(*this, request_delay, [this, url, refresh] {
         log_("Download_creatives_data {}", refresh ? "refresh" : "init");
-        frame_.runtime.network.get(
-            *this, url, [this, refresh](const HttpReply& reply) { on_reply(reply, refresh); });
+        const auto read = [sku = frame_.mivora_settings.sku,
+                           layout = frame_.layout](const HttpReply& reply) {
+            return IconList::read(json::parse(reply.response).value_or(Json()), sku, layout);
+        };
+        frame_.runtime.network.get(*this, url, read,
+                                   [this, refresh](const HttpReply& reply, IconList& fresh) {
+                                       on_reply(reply, std::move(fresh), refresh);
+                                   });
     });
 }
 
-void IconData::on_reply(const HttpReply& reply, bool refresh) {
+void IconData::on_reply(const HttpReply& reply, const IconList& fresh, bool refresh) {
     if (reply.isError) {
         log_("Download_creatives_data_callback - network error!");
         return;
     }
-    const IconList fresh = IconList::read(json::parse(reply.response).value_or(Json()),
-                                          frame_.mivora_settings.sku, frame_.layout);
     if (fresh.games.empty()) {
         return;
     }

@@ -25,7 +25,7 @@ private:
     bool check_images_downloaded(const IconList& list) const;
     bool is_refresh_due() const;
     void download_creatives_data(bool refresh);
-    void on_reply(const HttpReply& reply, bool refresh);
+    void on_reply(const HttpReply& reply, const IconList& fresh, bool refresh);
     void download_images(const IconList& list);
 
     const Frame& frame_;

@@ -38,6 +38,13 @@ public:
     /// and ends it.
     void run(const std::shared_ptr<TaskState>& task, Work work, Callback done);
 
+    /// Lets go of a value on the worker's thread: a large tree takes a while to free.
+    template <class Value>
+    void dispose(Value value) {
+        run(lifetime_,
+            [kept = std::make_shared<Value>(std::move(value))]() mutable { kept.reset(); });
+    }
+
     /// Finishes the work that is done. An exception from the work is reported here, in its place.
     void update();
 
@@ -68,6 +75,7 @@ private:
     bool is_done(const Job& job);
 
     Errors& errors_;
+    Owner lifetime_;  ///< Of the work that belongs to nobody else.
     std::deque<Job> jobs_;
     std::uint64_t updates_ = 0;
 
