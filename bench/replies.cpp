@@ -52,6 +52,7 @@ Change pad(std::string path, std::string target) {
 const Change remote_config = pad("/c/mivora_rc.php", "/c/mivora_rc.php");
 const Change notice = pad("/get_gdpr_config.php", "/get_gdpr_config.php");
 const Change games_list = pad("/cooking_games/list.php", "/cooking_games/list.php");
+const Change icon_list = pad("/mivora_igxp.php", "/mivora_igxp.php");
 const Change ad_settings = [](StandInServer& server) {
     server.route("/ads/get_settings_v3.php", many_hooks());
 };
@@ -77,6 +78,7 @@ const bool registered = [] {
         {"reply/notice", {notice}},
         {"reply/ad_settings", {ad_settings}},
         {"reply/games_list", {games_list}},
+        {"reply/icon_list", {icon_list}},
         {"reply/all", {remote_config, notice, ad_settings, games_list}},
     };
     for (const auto& [name, changes] : cases) {

@@ -72,16 +72,22 @@ void IconData::download_creatives_data(bool refresh) {
         log_("Download_creatives_data {}", refresh ? "refresh" : "init");
         const auto read = [sku = frame_.mivora_settings.sku,
                            layout = frame_.layout](const HttpReply& reply) {
-            return IconList::read(json::parse(reply.response).value_or(Json()), sku, layout);
+            Answer answer{
+                IconList::read(json::parse(reply.response).value_or(Json()), sku, layout)};
+            if (!answer.list.games.empty()) {
+                answer.text = json::dump(answer.list.record);
+            }
+            return answer;
         };
         frame_.runtime.network.get(*this, url, read,
-                                   [this, refresh](const HttpReply& reply, IconList& fresh) {
-                                       on_reply(reply, std::move(fresh), refresh);
+                                   [this, refresh](const HttpReply& reply, Answer& answer) {
+                                       on_reply(reply, answer, refresh);
                                    });
     });
 }
 
-void IconData::on_reply(const HttpReply& reply, const IconList& fresh, bool refresh) {
+void IconData::on_reply(const HttpReply& reply, const Answer& answer, bool refresh) {
+    const IconList& fresh = answer.list;
     if (reply.isError) {
         log_("Download_creatives_data_callback - network error!");
         return;
@@ -97,7 +103,7 @@ void IconData::on_reply(const HttpReply& reply, const IconList& fresh, bool refr
         }
         log_("Refresh successful - got different data");
     }
-    frame_.utils.tables.saveTable(fresh.record, data_file);
+    [[maybe_unused]] const bool saved = frame_.runtime.files.write(data_file, answer.text);
     download_images(fresh);
 }
 

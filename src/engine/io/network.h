@@ -58,8 +58,10 @@ public:
             [read = Reader<Value>(std::move(read)), value](const HttpReply& reply) {
                 *value = read(reply);
             },
-            [listener = std::move(listener), value](const HttpReply& reply) {
+            [this, listener = std::move(listener), value](const HttpReply& reply) {
                 listener(reply, **value);
+                // What the listener left of it may be a large tree, which takes a while to free.
+                worker_.dispose(std::move(**value));
             });
     }
 
