@@ -1,5 +1,9 @@
-// Our own longest frame from launch, while the servers send the largest replies that the game
-// takes in. "reply/usual" is the same launch with the usual replies.
+// Our own longest frame while the servers send the largest replies that the game takes in. The
+// replies are held back until the launch has been drawn, so that its pictures are not counted;
+// "reply/usual" gives the figures of the usual replies, held back in the same way.
+
+#include <atomic>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -10,9 +14,18 @@
 namespace fornelo {
 namespace {
 
-constexpr int frames_from_launch = 600;
+using namespace std::chrono_literals;
+
+constexpr int frames_held_back = 120;
+constexpr int frames_measured = 480;
 constexpr std::size_t padding_bytes = 15 << 20;
 constexpr int hooks = 100'000;
+
+const std::string remote_config = "/c/mivora_rc.php";
+const std::string notice = "/get_gdpr_config.php";
+const std::string ad_settings = "/ads/get_settings_v3.php";
+const std::string games_list = "/cooking_games/list.php";
+const std::string icon_list = "/mivora_igxp.php";
 
 /// A JSON list of small objects, of about so many bytes: what costs a parser the most time.
 std::string padding(std::size_t bytes) {
@@ -25,8 +38,8 @@ std::string padding(std::size_t bytes) {
 }
 
 /// The good reply of the route, with a large member that nobody reads.
-ServerReply padded(StandInServer& server, const std::string& target) {
-    ServerReply reply = server.reply_to(target);
+ServerReply padded(StandInServer& server, const std::string& path) {
+    ServerReply reply = server.reply_to(path);
     reply.body.pop_back();
     reply.body += ",\"padding\":" + padding(padding_bytes) + "}";
     return reply;
@@ -40,30 +53,35 @@ ServerReply many_hooks() {
             index);
     }
     list.back() = ']';
-    return {.body = R"({"a":"fornelo","uh":"6","tba":"60","s":{"play":)" + list + "}}"};
+    return {.body = R"({"a":"fornelo","uh":"6","tba":"60","h":"minigame_finished","s":{"play":)" +
+                    list + "}}"};
 }
 
-using Change = std::function<void(StandInServer&)>;
-
-Change pad(std::string path, std::string target) {
-    return [=](StandInServer& server) { server.route(path, padded(server, target)); };
+/// The worst reply of the route.
+ServerReply largest(StandInServer& server, const std::string& path) {
+    return path == ad_settings ? many_hooks() : padded(server, path);
 }
 
-const Change remote_config = pad("/c/mivora_rc.php", "/c/mivora_rc.php");
-const Change notice = pad("/get_gdpr_config.php", "/get_gdpr_config.php");
-const Change games_list = pad("/cooking_games/list.php", "/cooking_games/list.php");
-const Change icon_list = pad("/mivora_igxp.php", "/mivora_igxp.php");
-const Change ad_settings = [](StandInServer& server) {
-    server.route("/ads/get_settings_v3.php", many_hooks());
-};
-
-void measure(benchmark::State& state, const std::vector<Change>& changes) {
+void measure(benchmark::State& state, const std::vector<std::string>& enlarged) {
     StandInServer server;
     add_default_routes(server);
-    for (const Change& change : changes) {
-        change(server);
+    // The server answers one request at a time, so the others wait behind a held one too.
+    const auto opened = std::make_shared<std::atomic<bool>>(false);
+    for (const std::string& path : {remote_config, notice, ad_settings, games_list, icon_list}) {
+        const bool large = std::ranges::find(enlarged, path) != enlarged.end();
+        const ServerReply reply = large ? largest(server, path) : server.reply_to(path);
+        server.route(path, [=](const ServerRequest&) {
+            while (!*opened) {
+                std::this_thread::sleep_for(1ms);
+            }
+            return reply;
+        });
     }
     TestApp game({.device = android_device(33), .config = server.config()});
+    for (int frame = 0; frame < frames_held_back; ++frame) {
+        game.draw_frame();
+    }
+    *opened = true;
     FrameMeter meter(game);
     for (auto _ : state) {
         state.SetIterationTime(meter.draw());
@@ -72,18 +90,17 @@ void measure(benchmark::State& state, const std::vector<Change>& changes) {
 }
 
 const bool registered = [] {
-    const std::pair<std::string, std::vector<Change>> cases[] = {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"reply/usual", {}},
         {"reply/remote_config", {remote_config}},
         {"reply/notice", {notice}},
         {"reply/ad_settings", {ad_settings}},
         {"reply/games_list", {games_list}},
         {"reply/icon_list", {icon_list}},
-        {"reply/all", {remote_config, notice, ad_settings, games_list}},
+        {"reply/all", {remote_config, notice, ad_settings, games_list, icon_list}},
     };
-    for (const auto& [name, changes] : cases) {
-        add_benchmark(name, frames_from_launch,
-                      [changes](auto& state) { measure(state, changes); });
+    for (const auto& [name, enlarged] : cases) {
+        add_benchmark(name, frames_measured, [enlarged](auto& state) { measure(state, enlarged); });
     }
     return true;
 }();
