@@ -113,6 +113,24 @@ TEST_F(NetworkTest, AReadReplyIsNotHeardAfterCancelOrTheOwnersEndAndAThrowIsRepo
     EXPECT_THAT(errors, ElementsAre("unreadable"));
 }
 
+TEST_F(NetworkTest, APausedReadReplyWaitsAndHoldsUpNoOther) {
+    const auto read = [](const HttpReply& reply) { return reply.response; };
+    const Network::ReadListener<std::string> listener = [&](const HttpReply&, std::string& value) {
+        heard.push_back(value);
+    };
+    const Task paused = runtime.network.get(runtime, "paused", read, listener);
+    runtime.network.get(runtime, "next", read, listener);
+    answer("paused");
+    answer("next");
+    runtime.wait(frame_time);
+    paused.pause();
+    runtime.wait(10 * frame_time);
+    EXPECT_THAT(heard, ElementsAre("next"));
+    paused.resume();
+    runtime.wait(frame_time);
+    EXPECT_THAT(heard, ElementsAre("next", "paused"));
+}
+
 TEST_F(NetworkTest, ADownloadStoresOnlyAGoodReply) {
     const struct {
         HttpReply reply;
