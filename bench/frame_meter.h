@@ -28,6 +28,7 @@ private:
     Rig& rig_;
     std::vector<double> own_;
     std::vector<double> whole_;
+    std::vector<double> own_thread_;
     std::size_t most_draw_calls_ = 0;
 };
 
