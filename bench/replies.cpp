@@ -25,7 +25,6 @@ const std::string remote_config = "/c/mivora_rc.php";
 const std::string notice = "/get_gdpr_config.php";
 const std::string ad_settings = "/ads/get_settings_v3.php";
 const std::string games_list = "/cooking_games/list.php";
-const std::string icon_list = "/mivora_igxp.php";
 
 /// A JSON list of small objects, of about so many bytes: what costs a parser the most time.
 std::string padding(std::size_t bytes) {
@@ -67,7 +66,7 @@ void measure(benchmark::State& state, const std::vector<std::string>& enlarged) 
     add_default_routes(server);
     // The server answers one request at a time, so the others wait behind a held one too.
     const auto opened = std::make_shared<std::atomic<bool>>(false);
-    for (const std::string& path : {remote_config, notice, ad_settings, games_list, icon_list}) {
+    for (const std::string& path : {remote_config, notice, ad_settings, games_list}) {
         const bool large = std::ranges::find(enlarged, path) != enlarged.end();
         const ServerReply reply = large ? largest(server, path) : server.reply_to(path);
         server.route(path, [=](const ServerRequest&) {
@@ -96,8 +95,7 @@ const bool registered = [] {
         {"reply/notice", {notice}},
         {"reply/ad_settings", {ad_settings}},
         {"reply/games_list", {games_list}},
-        {"reply/icon_list", {icon_list}},
-        {"reply/all", {remote_config, notice, ad_settings, games_list, icon_list}},
+        {"reply/all", {remote_config, notice, ad_settings, games_list}},
     };
     for (const auto& [name, enlarged] : cases) {
         add_benchmark(name, frames_measured, [enlarged](auto& state) { measure(state, enlarged); });
