@@ -20,6 +20,7 @@ double FrameMeter::draw(const std::function<void()>& input) {
     const Millis input_time = input ? time_of(input) : 0;
     const Rig::FrameCost cost = rig_.draw_frame();
     own_.push_back(input_time + cost.cpu_ms);
+    own_thread_.push_back(cost.thread_ms);
     whole_.push_back(input_time + cost.total_ms);
     most_draw_calls_ = std::max(most_draw_calls_, cost.draw_calls);
     return whole_.back() / 1000;
@@ -29,6 +30,8 @@ void FrameMeter::report(benchmark::State& state) const {
     state.counters["own_ms"] = percentile(own_, 0.5);
     state.counters["p99_ms"] = percentile(whole_, 0.99);
     state.counters["worst_ms"] = percentile(whole_, 1);
+    state.counters["own_worst_ms"] = percentile(own_, 1);
+    state.counters["own_worst_cpu_ms"] = percentile(own_thread_, 1);
     state.counters["draw_calls"] = static_cast<double>(most_draw_calls_);
 }
 

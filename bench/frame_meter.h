@@ -20,13 +20,15 @@ public:
     /// Returns the time of the whole frame in seconds.
     double draw(const std::function<void()>& input = {});
 
-    /// Adds the columns own_ms (a median), p99_ms, worst_ms and draw_calls (the most).
+    /// Adds the columns own_ms (a median), p99_ms, worst_ms, own_worst_ms and draw_calls (the
+    /// most).
     void report(benchmark::State& state) const;
 
 private:
     Rig& rig_;
     std::vector<double> own_;
     std::vector<double> whole_;
+    std::vector<double> own_thread_;
     std::size_t most_draw_calls_ = 0;
 };
 

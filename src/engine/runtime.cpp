@@ -7,7 +7,7 @@ Runtime::Runtime(const RuntimePorts& ports)
       device(ports.device),
       screen(ports.screen),
       files(ports.directories),
-      network(ports.http, files, errors),
+      network(ports.http, files, worker, errors),
       audio(ports.audio_output, files, errors) {}
 
 void Runtime::update(Millis delta) {
@@ -16,6 +16,8 @@ void Runtime::update(Millis delta) {
     }
     timeline.advance(delta);
     audio.update(delta);
+    // Before the network, so that what a reply hands to the worker waits for the next frame.
+    worker.update();
     network.update();
     timers.update();
     finish_frame();

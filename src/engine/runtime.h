@@ -51,6 +51,7 @@ public:
     Timers timers{timeline, errors};
     Random random;
     Files files;
+    Worker worker{errors};
     Network network;
     Audio audio;
     Alerts alerts{errors};

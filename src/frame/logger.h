@@ -37,12 +37,15 @@ public:
         }
     }
 
-    /// Prints a value, one line an entry, each after the prefix. Lists count from 1.
+    /// Prints a value, one line an entry, each after the prefix. Lists count from 1. A large value
+    /// is cut short after `max_dump_lines`, with a line that says how much was left out.
     void print_r(const Json& value, std::string_view prefix = {}) const;
+
+    static constexpr int max_dump_lines = 200;
 
 private:
     void print_tagged(std::string_view text) const;
-    void print_entries(const Json& table, const std::string& indent) const;
+    void print_entries(const Json& table, const std::string& indent, int& lines_left) const;
 
     Runtime& runtime_;
     const Settings& settings_;

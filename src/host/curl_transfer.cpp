@@ -30,16 +30,22 @@ std::string escaped(const std::string& url) {
     return result;
 }
 
-/// In lower case and without a final dot; empty for a malformed address.
-std::string host_of(const std::string& url) {
+/// In lower case; empty for a malformed address.
+std::string part_of(const std::string& url, CURLUPart which) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
     char* part = nullptr;
     if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parts.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK) {
+        curl_url_get(parts.get(), which, &part, 0) != CURLUE_OK) {
         return {};
     }
-    std::string host = lower_case(part);
+    std::string text = lower_case(part);
     curl_free(part);
+    return text;
+}
+
+/// Without a final dot.
+std::string host_of(const std::string& url) {
+    std::string host = part_of(url, CURLUPART_HOST);
     if (host.ends_with('.')) {
         host.pop_back();
     }
@@ -89,6 +95,8 @@ void CurlTransfer::end_hop(int result) {
         succeed();
     } else if (++redirects_ > max_redirects) {
         fail(curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS));
+    } else if (secure_ && part_of(location, CURLUPART_SCHEME) == "http") {
+        fail("Redirect from https to http refused");
     } else {
         begin_hop(location);
     }
@@ -123,6 +131,7 @@ void CurlTransfer::begin_hop(const std::string& url) {
         fail(curl_easy_strerror(CURLE_COULDNT_RESOLVE_HOST));
         return;
     }
+    secure_ = part_of(address, CURLUPART_SCHEME) == "https";
     const auto time_left = std::max(ceil<milliseconds>(deadline_ - steady_clock::now()), 1ms);
     reply_ = {};
     curl_easy_setopt(easy_, CURLOPT_URL, address.c_str());

@@ -9,7 +9,8 @@
 
 namespace fornelo {
 
-/// One request of CurlHttp. It follows redirects itself, so that every hop passes the same checks.
+/// One request of CurlHttp. It follows redirects itself, so that every hop passes the same checks;
+/// a request that has reached https never goes back to http.
 /// libcurl's handles are plain `void*`.
 class CurlTransfer {
 public:
@@ -41,6 +42,7 @@ private:
     void* easy_;
     std::chrono::steady_clock::time_point deadline_;
     int redirects_ = 0;
+    bool secure_ = false;  ///< The current address is https.
     HttpReply reply_;
     bool finished_ = false;
 };

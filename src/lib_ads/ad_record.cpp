@@ -121,8 +121,8 @@ std::string first_hook_version(const Json& record, const Settings& settings) {
     return hooks.empty() ? "0" : version_of(hooks.front());
 }
 
-ParsedRecord parse_settings(const Json& record, const Settings& settings, const AdOptions& options,
-                            const Logger& log) {
+ParsedRecord parse_settings(const Json& record, const Settings& settings,
+                            const AdOptions& options) {
     ParsedRecord parsed{.is_eu = json::to_text(json::member(record, "eu")) == "1"};
     if (settings.showAds) {
         parsed.hook_names = read_hook_names(record);
@@ -130,12 +130,13 @@ ParsedRecord parse_settings(const Json& record, const Settings& settings, const 
     for (Json fields : json::elements(store_list(record, settings))) {
         const std::string type = json::to_text(json::member(fields, "ty"));
         if (const auto old_key = rename_provider(fields)) {
-            log("renamed {} hook: {} -> {}", type, *old_key, json::to_text(fields["p"]));
+            parsed.notes.push_back(fmt::format("renamed {} hook: {} -> {}", type, *old_key,
+                                               json::to_text(fields["p"])));
         }
         Hook hook = read_hook(fields);
         if (const auto reason =
                 reason_to_remove(fields, hook, settings, options, parsed.hook_names.empty())) {
-            log("removed {} hook of {}: {}", type, hook.p, *reason);
+            parsed.notes.push_back(fmt::format("removed {} hook of {}: {}", type, hook.p, *reason));
             continue;
         }
         if (parsed.providers.empty()) {

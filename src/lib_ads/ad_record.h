@@ -22,6 +22,7 @@ struct ParsedRecord {
     std::vector<Provider> providers;   ///< In the order of their first hooks.
     PerUnit<std::vector<Hook>> hooks;  ///< By priority, and then in the record's order.
     std::string version = "0";         ///< That of the first hook that is left.
+    std::vector<std::string> notes;    ///< Hooks renamed and removed, for a debug build's log.
 };
 
 /// Whether the record is this app's, and has a list of complete hooks for this store. It turns the
@@ -31,7 +32,7 @@ bool is_valid_settings(Json& record, const Settings& settings);
 /// The `v` of the first hook in a valid record, else "0".
 std::string first_hook_version(const Json& record, const Settings& settings);
 
-ParsedRecord parse_settings(const Json& record, const Settings& settings, const AdOptions& options,
-                            const Logger& log);
+/// A pure function of its arguments, so that it may run off the frame.
+ParsedRecord parse_settings(const Json& record, const Settings& settings, const AdOptions& options);
 
 }  // namespace fornelo

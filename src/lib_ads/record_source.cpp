@@ -69,34 +69,68 @@ void RecordSource::get_remote_settings(Callback done) {
     if (build_.targetPlatform.empty() || build_.more_games_app_id.empty()) {
         return;
     }
+    const auto read = [build = build_, options = ads_.options,
+                       &files = ads_.frame.runtime.files](const HttpReply& reply) {
+        return read_answer(reply, build, options, files);
+    };
     request_ = ads_.frame.runtime.network.get(
-        *this, request_url(), [this, done = std::move(done)](const HttpReply& reply) {
-            on_settings_response(reply);
+        *this, request_url(), read,
+        [this, done = std::move(done)](const HttpReply& reply, Answer& answer) {
+            on_settings_response(reply, answer);
             done();
+            // The parse was made with the settings of this moment, and is good for it alone.
+            parsed_.reset();
         });
 }
 
-void RecordSource::on_settings_response(const HttpReply& reply) {
+RecordSource::Answer RecordSource::read_answer(const HttpReply& reply, const Settings& build,
+                                               const AdOptions& options, Files& files) {
+    Answer answer;
+    if (reply.isError) {
+        return answer;
+    }
+    answer.record = json::parse(reply.response).value_or(Json());
+    answer.valid = is_valid_settings(answer.record, build);
+    if (answer.valid) {
+        // A record that can't be saved is still used, in this run alone.
+        [[maybe_unused]] const bool saved =
+            files.write(saved_record_file, json::dump(answer.record));
+        answer.parsed = parse_settings(answer.record, build, options);
+    }
+    return answer;
+}
+
+void RecordSource::on_settings_response(const HttpReply& reply, Answer& answer) {
     if (reply.isError) {
         ads_.log("Remote settings download error!");
         return;
     }
     ads_.data.set_data("last_update", ads_.now());
-    Json record = json::parse(reply.response).value_or(Json());
-    if (!is_valid_settings(record, build_)) {
+    if (!answer.valid) {
         ads_.log("No updated settings!");
         return;
     }
-    ads_.frame.utils.tables.saveTable(record, saved_record_file);
-    use(std::move(record));
+    settings_ = std::move(answer.record);
+    valid_ = true;
+    version_ = first_hook_version(settings_, build_);
+    parsed_ = std::move(answer.parsed);
     ads_.log("Settings updated!");
 }
 
 std::optional<ParsedRecord> RecordSource::parse() {
+    constexpr std::size_t notes_shown = 20;
+
     if (!valid_) {
         return std::nullopt;
     }
-    ParsedRecord parsed = parse_settings(settings_, build_, ads_.options, ads_.log);
+    ParsedRecord parsed = parsed_ ? std::move(*std::exchange(parsed_, std::nullopt))
+                                  : parse_settings(settings_, build_, ads_.options);
+    for (std::size_t index = 0; index < std::min(parsed.notes.size(), notes_shown); ++index) {
+        ads_.log("{}", parsed.notes[index]);
+    }
+    if (parsed.notes.size() > notes_shown) {
+        ads_.log("... and {} more hooks renamed or removed", parsed.notes.size() - notes_shown);
+    }
     version_ = parsed.version;
     return parsed;
 }

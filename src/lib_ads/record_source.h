@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "lib_ads/ad_record.h"
 #include "lib_ads/mediation.h"
 
 namespace fornelo {
@@ -33,8 +34,18 @@ public:
     const std::string& get_settings_version() const { return version_; }
 
 private:
+    /// What the worker makes of the server's answer. A valid record is saved there too.
+    struct Answer {
+        Json record;
+        bool valid = false;
+        ParsedRecord parsed;
+    };
+
+    static Answer read_answer(const HttpReply& reply, const Settings& build,
+                              const AdOptions& options, Files& files);
+
     std::string request_url() const;
-    void on_settings_response(const HttpReply& reply);
+    void on_settings_response(const HttpReply& reply, Answer& answer);
     void use(Json record);
 
     Mediation& ads_;
@@ -42,6 +53,7 @@ private:
     Json settings_;
     bool valid_ = false;
     std::string version_ = "0";
+    std::optional<ParsedRecord> parsed_;  ///< Of `settings_`, made off the frame.
     TaskSlot request_;
 };
 

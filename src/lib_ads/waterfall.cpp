@@ -1,6 +1,7 @@
 #include "lib_ads/waterfall.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/io/json.h"
 
@@ -54,8 +55,10 @@ void Waterfall::reset_roadmap() {
 }
 
 Json Waterfall::describe() const {
+    constexpr std::size_t hooks_described = 20;
+
     Json list = Json::array();
-    for (const Hook& hook : hooks) {
+    for (const Hook& hook : hooks | std::views::take(hooks_described)) {
         list.push_back({{"p", hook.p},
                         {"pid", json::or_null(hook.pid)},
                         {"pr", hook.pr},
@@ -63,7 +66,7 @@ Json Waterfall::describe() const {
                         {"displayed", hook.displayed},
                         {"success", hook.success}});
     }
-    return {{"counter", counter}, {"hooks", std::move(list)}};
+    return {{"counter", counter}, {"hook_count", hooks.size()}, {"hooks", std::move(list)}};
 }
 
 }  // namespace fornelo

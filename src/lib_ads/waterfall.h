@@ -52,7 +52,7 @@ public:
     /// answered is kept.
     void reset_roadmap();
 
-    /// For the debug log.
+    /// For the debug log: the counter, the number of hooks and the first few of them.
     Json describe() const;
 
     std::vector<Hook> hooks;

@@ -34,8 +34,15 @@ LibGdprNotice::LibGdprNotice(Engine& engine, const Toolkit& toolkit)
 
 void LibGdprNotice::init() {
     if (!toolkit_.frame.utils.tables.fileExists(marker_file)) {
-        request_ =
-            engine_.network.get(*this, url_, [this](const HttpReply& reply) { on_reply(reply); });
+        request_ = engine_.network.get(
+            *this, url_,
+            [](const HttpReply& reply) {
+                return reply.ok() ? read_notice_config(json::parse(reply.response).value_or(Json()))
+                                  : std::nullopt;
+            },
+            [this](const HttpReply& reply, std::optional<NoticeConfig>& config) {
+                on_reply(reply, config);
+            });
     }
     if (engine_.scenes.current()) {
         scene_exit_ =
@@ -50,12 +57,11 @@ void LibGdprNotice::destroy() {
     notice_.remove();
 }
 
-void LibGdprNotice::on_reply(const HttpReply& reply) {
+void LibGdprNotice::on_reply(const HttpReply& reply, const std::optional<NoticeConfig>& config) {
     if (!reply.ok()) {
         log_("data download error!");
         return;
     }
-    const auto config = read_notice_config(json::parse(reply.response).value_or(Json()));
     if (config && config->is_outside_eu()) {
         log_("Not in EU");
         write_marker();

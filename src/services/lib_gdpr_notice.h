@@ -21,7 +21,7 @@ public:
     void destroy();
 
 private:
-    void on_reply(const HttpReply& reply);
+    void on_reply(const HttpReply& reply, const std::optional<NoticeConfig>& config);
     void show(const NoticeConfig& config);
     void send_open_ping();
     void write_marker();

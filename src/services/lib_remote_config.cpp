@@ -79,11 +79,15 @@ void RemoteConfig::get_config() {
         log_("get_config: missing url");
         return;
     }
-    download_request_ =
-        frame_.runtime.network.get(*this, url, [this](const HttpReply& reply) { on_reply(reply); });
+    download_request_ = frame_.runtime.network.get(
+        *this, url,
+        [](const HttpReply& reply) {
+            return reply.ok() ? json::parse(reply.response).value_or(Json()) : Json();
+        },
+        [this](const HttpReply& reply, Json& config) { on_reply(reply, std::move(config)); });
 }
 
-void RemoteConfig::parse_config(const Json& reply) {
+void RemoteConfig::parse_config(Json reply) {
     if (!reply.is_structured()) {
         notify_error("parse_config: bad config data");
         return;
@@ -95,19 +99,21 @@ void RemoteConfig::parse_config(const Json& reply) {
     for (const RemoteDelay& entry : remote_delays) {
         values[entry.name] = take_value(entry, reply, settings_);
     }
-    notify({.response = reply, .settings = json::without_nulls(std::move(values))});
+    RemoteConfigEvent event{.response = std::move(reply),
+                            .settings = json::without_nulls(std::move(values))};
+    notify(event);
+    frame_.runtime.worker.dispose(std::move(event.response));
 }
 
-void RemoteConfig::on_reply(const HttpReply& reply) {
+void RemoteConfig::on_reply(const HttpReply& reply, Json config) {
     if (!reply.ok()) {
         notify_error(reply.isError ? reply.response
                                    : fmt::format("bad response code: {}", reply.status));
         return;
     }
-    const Json config = json::parse(reply.response).value_or(Json());
     log_.print_r(config);
     if (json::is_set(json::member(config, "success"))) {
-        parse_config(config);
+        parse_config(std::move(config));
     } else {
         notify_error("unsuccessful config response");
     }

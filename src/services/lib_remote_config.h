@@ -37,12 +37,12 @@ public:
     void get_config();
 
     /// Writes a reply's values into the settings and announces them.
-    void parse_config(const Json& reply);
+    void parse_config(Json reply);
 
     void cancel_request() { download_request_.cancel(); }
 
 private:
-    void on_reply(const HttpReply& reply);
+    void on_reply(const HttpReply& reply, Json config);
     void notify_error(std::string info);
     void notify(const RemoteConfigEvent& event);
 

@@ -49,6 +49,21 @@ TEST_F(CurlHttpTest, ARedirectLeavesOnlyTheLastReply) {
     EXPECT_EQ(reply.header("location"), "");
 }
 
+TEST_F(CurlHttpTest, ARedirectMayRaiseHttpToHttpsButNeverLowerIt) {
+    server.route("/down", ServerReply::redirect(server.plain_url("/ok")));
+    server.route("/up", ServerReply::redirect(server.url("/down-later")));
+    server.route("/down-later", ServerReply::redirect(server.plain_url("/ok")));
+
+    EXPECT_THAT(fetch(http, server.url("/down")).response, HasSubstr("https to http refused"));
+    EXPECT_THAT(fetch(http, server.plain_url("/up")).response, HasSubstr("https to http refused"));
+    EXPECT_THAT(server.requests(), ElementsAre("/down", "/up", "/down-later"));
+
+    server.route("/up", ServerReply::redirect(server.url("/ok")));
+    const HttpReply raised = fetch(http, server.plain_url("/up"));
+    EXPECT_TRUE(raised.ok());
+    EXPECT_EQ(raised.response, "fine");
+}
+
 TEST_F(CurlHttpTest, MisbehaviourIsANetworkError) {
     const std::pair<ServerReply, std::string> cases[] = {
         {{.body = "half of this", .delivery = cut_off}, "partial"},

@@ -8,7 +8,7 @@ using testing::ElementsAre;
 ParsedRecord parse(const Json& record, const Json& config = Json::object()) {
     AdsRig rig(config);
     const Mediation& ads = rig.lib_ads.mediation;
-    return parse_settings(record, rig.mivora_settings, ads.options, ads.log);
+    return parse_settings(record, rig.mivora_settings, ads.options);
 }
 
 Json only_providers(const Texts& keys) {

@@ -70,18 +70,28 @@ void IconData::download_creatives_data(bool refresh) {
     log_("download_creatives_data URL: {}", url);
     frame_.runtime.timers.after(*this, request_delay, [this, url, refresh] {
         log_("Download_creatives_data {}", refresh ? "refresh" : "init");
-        frame_.runtime.network.get(
-            *this, url, [this, refresh](const HttpReply& reply) { on_reply(reply, refresh); });
+        const auto read = [sku = frame_.mivora_settings.sku,
+                           layout = frame_.layout](const HttpReply& reply) {
+            Answer answer{
+                IconList::read(json::parse(reply.response).value_or(Json()), sku, layout)};
+            if (!answer.list.games.empty()) {
+                answer.text = json::dump(answer.list.record);
+            }
+            return answer;
+        };
+        frame_.runtime.network.get(*this, url, read,
+                                   [this, refresh](const HttpReply& reply, Answer& answer) {
+                                       on_reply(reply, answer, refresh);
+                                   });
     });
 }
 
-void IconData::on_reply(const HttpReply& reply, bool refresh) {
+void IconData::on_reply(const HttpReply& reply, const Answer& answer, bool refresh) {
+    const IconList& fresh = answer.list;
     if (reply.isError) {
         log_("Download_creatives_data_callback - network error!");
         return;
     }
-    const IconList fresh = IconList::read(json::parse(reply.response).value_or(Json()),
-                                          frame_.mivora_settings.sku, frame_.layout);
     if (fresh.games.empty()) {
         return;
     }
@@ -93,7 +103,7 @@ void IconData::on_reply(const HttpReply& reply, bool refresh) {
         }
         log_("Refresh successful - got different data");
     }
-    frame_.utils.tables.saveTable(fresh.record, data_file);
+    [[maybe_unused]] const bool saved = frame_.runtime.files.write(data_file, answer.text);
     download_images(fresh);
 }
 

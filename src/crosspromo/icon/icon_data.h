@@ -25,7 +25,13 @@ private:
     bool check_images_downloaded(const IconList& list) const;
     bool is_refresh_due() const;
     void download_creatives_data(bool refresh);
-    void on_reply(const HttpReply& reply, bool refresh);
+    /// What the worker makes of the server's answer.
+    struct Answer {
+        IconList list;
+        std::string text;  ///< The list as it is stored.
+    };
+
+    void on_reply(const HttpReply& reply, const Answer& answer, bool refresh);
     void download_images(const IconList& list);
 
     const Frame& frame_;

@@ -129,22 +129,39 @@ void GamesStore::request_list() {
         fmt::format("{}{}/cooking_games/list.php?store={}&app={}&version={}", settings.network_mode,
                     settings.server_host, settings.targetPlatform, settings.more_games_app_id,
                     query_value(version.value_or(std::to_string(no_version))));
-    frame_.runtime.network.get(*this, url, [this](const HttpReply& reply) { on_reply(reply); });
+    frame_.runtime.network.get(
+        *this, url,
+        [suffix = std::string(frame_.layout.suffix)](const HttpReply& reply) {
+            return read_answer(reply, suffix);
+        },
+        [this](const HttpReply& reply, Answer& answer) { on_reply(reply, answer); });
 }
 
-void GamesStore::on_reply(const HttpReply& reply) {
+GamesStore::Answer GamesStore::read_answer(const HttpReply& reply, std::string_view suffix) {
+    if (reply.isError) {
+        return {};
+    }
+    const Json body = json::parse(reply.response).value_or(Json());
+    if (!body.is_structured()) {
+        return {};
+    }
+    const Json& version = json::member(body, "version");
+    return {.structured = true,
+            .version = version.is_number() || version.is_string() ? version : Json(no_version),
+            .list = GamesList::read(json::member(body, "games"), suffix)};
+}
+
+void GamesStore::on_reply(const HttpReply& reply, Answer& answer) {
     if (reply.isError) {
         log_("Network error!");
         return;
     }
-    const Json body = json::parse(reply.response).value_or(Json());
-    if (!body.is_structured()) {
+    if (!answer.structured) {
         return;
     }
-    const Json& version = json::member(body, "version");
-    save_version(version.is_number() || version.is_string() ? version : Json(no_version));
+    save_version(answer.version);
 
-    GamesList fresh = GamesList::read(json::member(body, "games"), frame_.layout.suffix);
+    GamesList fresh = std::move(answer.list);
     if (fresh.games.empty()) {
         return;
     }

@@ -44,7 +44,15 @@ private:
     bool is_refresh_due() const;
     void ask_for_missing();
     void request_list();
-    void on_reply(const HttpReply& reply);
+    /// What the worker makes of the server's answer.
+    struct Answer {
+        bool structured = false;  ///< The reply is a list or an object.
+        Json version;
+        GamesList list;
+    };
+
+    static Answer read_answer(const HttpReply& reply, std::string_view suffix);
+    void on_reply(const HttpReply& reply, Answer& answer);
     void save_version(const Json& version);
     void save(GamesList list);
     void download_icons();

@@ -17,6 +17,7 @@ inline constexpr std::uintmax_t state_file_limit = 1 << 20;
 
 /// The app's three directories. A name may have folder parts but can't leave its directory: one
 /// that tries is treated as a file that does not exist and can't be made. Nothing here throws.
+/// It may be used from any thread, but `may_write` is set only while the worker is idle.
 class Files {
 public:
     struct Roots {

@@ -2,8 +2,8 @@
 
 namespace fornelo {
 
-Network::Network(Http& http, Files& files, Errors& errors)
-    : http_(http), files_(files), errors_(errors) {}
+Network::Network(Http& http, Files& files, Worker& worker, Errors& errors)
+    : http_(http), files_(files), worker_(worker), errors_(errors) {}
 
 Network::~Network() {
     for (const auto& [id, request] : requests_) {
@@ -13,8 +13,13 @@ Network::~Network() {
 }
 
 Task Network::get(const Owner& owner, const std::string& url, Listener listener) {
+    return start(owner, url, {}, std::move(listener));
+}
+
+Task Network::start(const Owner& owner, const std::string& url, Listener read, Listener listener) {
     const auto request = std::make_shared<Request>();
     request->owner = owner.lifetime();
+    request->read = std::move(read);
     request->listener = std::move(listener);
     requests_[http_.start(url)] = request;
     requested.emit(url);
@@ -22,14 +27,17 @@ Task Network::get(const Owner& owner, const std::string& url, Listener listener)
 }
 
 Task Network::download(const Owner& owner, Download download, DownloadListener listener) {
-    return get(owner, download.url, [=, this](const HttpReply& reply) {
-        const bool stored = reply.ok() && !reply.response.empty() &&
-                            (!download.accept || download.accept(reply)) &&
-                            files_.write(download.filename, reply.response);
-        if (listener) {
-            listener(reply, stored);
-        }
-    });
+    const auto store = [download, &files = files_](const HttpReply& reply) {
+        return reply.ok() && !reply.response.empty() &&
+               (!download.accept || download.accept(reply)) &&
+               files.write(download.filename, reply.response);
+    };
+    return get(owner, download.url, store,
+               [listener = std::move(listener)](const HttpReply& reply, bool& stored) {
+                   if (listener) {
+                       listener(reply, stored);
+                   }
+               });
 }
 
 void Network::update() {
@@ -41,13 +49,32 @@ void Network::update() {
     }
     // A listener may add requests, which leaves this walk intact: they have no reply yet.
     for (const auto& [id, request] : requests_) {
-        if (request->reply && request->active() && !request->paused) {
-            request->ended = true;
-            if (request->listener) {
-                errors_.guard("network listener", [&] { request->listener(*request->reply); });
-            }
+        if (!request->reply || !request->active() || request->paused) {
+            continue;
+        }
+        if (request->read) {
+            hand_over(request);
+            continue;
+        }
+        request->ended = true;
+        if (request->listener) {
+            errors_.guard("network listener", [&] { request->listener(*request->reply); });
         }
     }
+    std::erase_if(requests_, [](const auto& entry) { return entry.second->handed_over; });
+}
+
+void Network::hand_over(const std::shared_ptr<Request>& request) {
+    request->handed_over = true;
+    const auto reply = std::make_shared<const HttpReply>(std::move(*request->reply));
+    request->reply.reset();
+    worker_.run(
+        request, [read = request->read, reply] { read(*reply); },
+        [request, reply] {
+            if (request->listener) {
+                request->listener(*reply);
+            }
+        });
 }
 
 void Network::drop_ended() {

@@ -10,6 +10,11 @@ namespace {
 
 constexpr auto template_refused = "Error: layout template failed";
 
+/// On the worker: the answer of a good reply.
+Json parsed_if_ok(const HttpReply& reply) {
+    return reply.ok() ? json::parse(reply.response).value_or(Json()) : Json();
+}
+
 bool is_png(const HttpReply& reply) {
     return reply.header("content-type") == "image/png";
 }
@@ -48,17 +53,17 @@ void CreativeLoader::load(const std::string& query) {
 }
 
 void CreativeLoader::request(const std::string& url, const Step& step) {
-    download_request_ = frame_.runtime.network.get(*this, url, [=, this](const HttpReply& reply) {
-        if (!reply.ok()) {
-            return fail(http_failure(step.status_info, url, reply));
-        }
-        log_("downloaded: {}", url);
-        const Json answer = json::parse(reply.response).value_or(Json());
-        if (!json::is_true(json::member(answer, "success"))) {
-            return fail(refusal(step.refusal_info, answer));
-        }
-        (this->*step.on_success)(answer);
-    });
+    download_request_ = frame_.runtime.network.get(
+        *this, url, parsed_if_ok, [=, this](const HttpReply& reply, const Json& answer) {
+            if (!reply.ok()) {
+                return fail(http_failure(step.status_info, url, reply));
+            }
+            log_("downloaded: {}", url);
+            if (!json::is_true(json::member(answer, "success"))) {
+                return fail(refusal(step.refusal_info, answer));
+            }
+            (this->*step.on_success)(answer);
+        });
 }
 
 void CreativeLoader::on_creative_request(const Json& reply) {

@@ -65,12 +65,13 @@ void LibAdsMivora::check_referrer() {
         log_("referrer already checked");
         return;
     }
-    frame_.runtime.network.get(*this, server_.referrer_url(),
-                               [this](const HttpReply& reply) { on_referrer_request(reply); });
+    frame_.runtime.network.get(
+        *this, server_.referrer_url(),
+        [](const HttpReply& reply) { return json::parse(reply.response).value_or(Json()); },
+        [this](const HttpReply& reply, const Json& answer) { on_referrer_request(reply, answer); });
 }
 
-void LibAdsMivora::on_referrer_request(const HttpReply& reply) {
-    const Json answer = json::parse(reply.response).value_or(Json());
+void LibAdsMivora::on_referrer_request(const HttpReply& reply, const Json& answer) {
     if (reply.isError) {
         log_("on_referrer_request error: {}", reply.response);
     } else if (!reply.ok()) {

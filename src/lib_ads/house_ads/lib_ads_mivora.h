@@ -33,7 +33,7 @@ private:
     std::optional<std::string> start();
     std::optional<std::string> prepare_cache();
     void check_referrer();
-    void on_referrer_request(const HttpReply& reply);
+    void on_referrer_request(const HttpReply& reply, const Json& answer);
     void on_adsRequest(const MivoraAdsEvent& event);
     bool is_ready() const { return interstitial_ && interstitial_->is_ready(); }
     void report(const std::string& action);

@@ -1,5 +1,7 @@
 #include "engine/io/network.h"
 
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "support/test_runtime.h"
@@ -8,6 +10,8 @@ namespace fornelo {
 namespace {
 
 using testing::ElementsAre;
+
+constexpr Millis frame_time = 1000.0 / Screen::frames_per_second;
 
 struct NetworkTest : testing::Test {
     Network::Listener note() {
@@ -64,6 +68,69 @@ TEST_F(NetworkTest, AListenerMayCancelRequestAndThrow) {
     EXPECT_THAT(heard, ElementsAre("third", "fourth"));
 }
 
+TEST_F(NetworkTest, AReplyIsReadOffTheFrameAndHeardInTheNextFrame) {
+    const auto frame_thread = std::this_thread::get_id();
+    const auto read = [&](const HttpReply& reply) {
+        EXPECT_NE(std::this_thread::get_id(), frame_thread);
+        return "read " + reply.response;
+    };
+    runtime.network.get(runtime, "a", read,
+                        [&](const HttpReply&, std::string& value) { heard.push_back(value); });
+    answer("a");
+    runtime.wait(frame_time);
+    EXPECT_THAT(heard, ElementsAre());
+    runtime.wait(frame_time);
+    EXPECT_THAT(heard, ElementsAre("read a"));
+}
+
+TEST_F(NetworkTest, AReadReplyIsNotHeardAfterCancelOrTheOwnersEndAndAThrowIsReported) {
+    std::vector<std::string> errors;
+    runtime.fail_on_error.cancel();
+    runtime.errors.caught.listen(
+        runtime, [&](const UnhandledError& error) { errors.push_back(error.message); });
+    std::optional<Owner> owner(std::in_place);
+    const auto reading = [](const HttpReply& reply) {
+        if (reply.response == "thrown") {
+            throw std::runtime_error("unreadable");
+        }
+        return reply.response;
+    };
+    const Network::ReadListener<std::string> listener = [&](const HttpReply&, std::string& value) {
+        heard.push_back(value);
+    };
+    const Task cancelled = runtime.network.get(runtime, "cancelled", reading, listener);
+    runtime.network.get(*owner, "owned", reading, listener);
+    runtime.network.get(runtime, "thrown", reading, listener);
+    runtime.network.get(runtime, "kept", reading, listener);
+    for (const char* url : {"cancelled", "owned", "thrown", "kept"}) {
+        answer(url);
+    }
+    runtime.wait(frame_time);
+    cancelled.cancel();
+    owner.reset();
+    runtime.wait(frame_time);
+    EXPECT_THAT(heard, ElementsAre("kept"));
+    EXPECT_THAT(errors, ElementsAre("unreadable"));
+}
+
+TEST_F(NetworkTest, APausedReadReplyWaitsAndHoldsUpNoOther) {
+    const auto read = [](const HttpReply& reply) { return reply.response; };
+    const Network::ReadListener<std::string> listener = [&](const HttpReply&, std::string& value) {
+        heard.push_back(value);
+    };
+    const Task paused = runtime.network.get(runtime, "paused", read, listener);
+    runtime.network.get(runtime, "next", read, listener);
+    answer("paused");
+    answer("next");
+    runtime.wait(frame_time);
+    paused.pause();
+    runtime.wait(10 * frame_time);
+    EXPECT_THAT(heard, ElementsAre("next"));
+    paused.resume();
+    runtime.wait(frame_time);
+    EXPECT_THAT(heard, ElementsAre("next", "paused"));
+}
+
 TEST_F(NetworkTest, ADownloadStoresOnlyAGoodReply) {
     const struct {
         HttpReply reply;
@@ -86,7 +153,7 @@ TEST_F(NetworkTest, ADownloadStoresOnlyAGoodReply) {
         runtime.network.download(runtime, {"url", each.filename, accept},
                                  [&](const HttpReply&, bool stored) { told = stored; });
         runtime.http.answer("url", each.reply);
-        runtime.wait(1);
+        runtime.wait(2 * frame_time);
         EXPECT_EQ(told, each.stored);
         EXPECT_EQ(runtime.files.read("icon.png"), each.stored ? "new" : "old");
     }

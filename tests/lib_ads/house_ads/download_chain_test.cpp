@@ -10,6 +10,8 @@ namespace {
 
 using testing::ElementsAre;
 
+constexpr Millis frame_time = 1000.0 / Screen::frames_per_second;
+
 struct DownloadChainTest : testing::Test {
     DownloadChain::Job job(Millis delay = 0) {
         return {.downloads = {{"/a", "a.png"}, {"/b", "b.png"}, {"/c", "c.png"}},
@@ -21,7 +23,8 @@ struct DownloadChainTest : testing::Test {
 
     bool answer(std::string_view url, int status = 200) {
         const bool asked = runtime.http.answer(url, {.status = status, .response = "bytes"});
-        runtime.wait(1);
+        // A frame for the reply, and one for its check and store off the frame.
+        runtime.wait(2 * frame_time);
         return asked;
     }
 

@@ -1,13 +1,22 @@
 #include "support/driver/rig.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace fornelo {
 namespace {
 
 constexpr PixelSize default_screen{720, 1280};
 constexpr std::chrono::seconds time_for_a_request{2};
+constexpr std::chrono::seconds time_for_the_worker{30};
 constexpr Millis rounding_slack = 1e-3;
+
+/// The processor time that this thread has used.
+Millis thread_time() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<Millis>(time.tv_sec) * 1000 + static_cast<Millis>(time.tv_nsec) / 1e6;
+}
 
 }  // namespace
 
@@ -22,6 +31,7 @@ Rig::Rig(const LaunchOptions& options)
 
 void Rig::begin_frame() {
     http_.settle(time_for_a_request);
+    engine.worker.settle(time_for_the_worker);
     now_ = ++frames_ * frame_time;
     clock_.advance(frame_time);
 }
@@ -44,12 +54,14 @@ Rig::FrameCost Rig::draw_frame() {
     const auto elapsed = [&] {
         return std::chrono::duration<Millis, std::milli>(SteadyClock::now() - start).count();
     };
+    const Millis thread_start = thread_time();
     engine.update(frame_time);
     painter.build(renderer.size());
     const Millis cpu_ms = elapsed();
+    const Millis thread_ms = thread_time() - thread_start;
     screen.draw(painter.list(), TextureId::none);
     screen.finish();
-    return {cpu_ms, elapsed(), painter.list().batches.size()};
+    return {cpu_ms, thread_ms, elapsed(), painter.list().batches.size()};
 }
 
 void Rig::touch(TouchEvent::Phase phase, Vec2 point) {

@@ -21,7 +21,8 @@ class Rig {
 
 public:
     struct FrameCost {
-        double cpu_ms;  ///< The update and the building of the draw list.
+        double cpu_ms;     ///< The update and the building of the draw list.
+        double thread_ms;  ///< The same in the processor time of this thread, whatever the load.
         double total_ms;
         std::size_t draw_calls;
     };

@@ -47,8 +47,7 @@ void read_ad_record(TestApp& game, StandInServer&, const std::string& text) {
     Json record = parsed(text);
     if (is_valid_settings(record, settings)) {
         first_hook_version(record, settings);
-        parse_settings(record, settings, AdOptions(settings, game.frame.configuration),
-                       game.frame.logger("FUZZER"));
+        parse_settings(record, settings, AdOptions(settings, game.frame.configuration));
     }
 }
 

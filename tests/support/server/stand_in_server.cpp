@@ -86,11 +86,36 @@ struct StandInServer::State {
         return reply;
     }
 
+    /// Starts to serve on a free port, with these routes.
+    void listen(httplib::Server& server, int& port, std::thread& listener) {
+        // An idle connection that is kept alive would hold up the server's end.
+        server.set_keep_alive_max_count(1);
+        server.set_tcp_nodelay(true);
+        // The default options share ports, so that servers of parallel tests could get the same.
+        server.set_socket_options([](socket_t) {});
+        server.set_pre_routing_handler([this, &port](const auto& request, auto& response) {
+            send(answer({request.target, std::string(loopback) + ':' + std::to_string(port)}),
+                 response);
+            return httplib::Server::HandlerResponse::Handled;
+        });
+        port = server.bind_to_any_port(loopback);
+        if (port <= 0) {
+            throw std::runtime_error("the stand-in server found no port");
+        }
+        listener = std::thread([&server] { server.listen_after_bind(); });
+        while (!server.is_running()) {
+            std::this_thread::yield();
+        }
+    }
+
     TemporaryDirectory folder;
     Certificates certificates = make_certificates(folder.path());
     httplib::SSLServer server{certificates.certificate.c_str(), certificates.key.c_str()};
     int port = 0;
     std::thread listener;
+    httplib::Server plain_server;
+    int plain_port = 0;
+    std::thread plain_listener;
 
     std::recursive_mutex mutex;
     std::function<void(const ServerRequest&)> on_request;
@@ -102,29 +127,15 @@ struct StandInServer::State {
 StandInServer::StandInServer(std::function<void(const ServerRequest&)> on_request)
     : state_(std::make_unique<State>()) {
     state_->on_request = std::move(on_request);
-    httplib::Server& server = state_->server;
-    // An idle connection that is kept alive would hold up the server's end.
-    server.set_keep_alive_max_count(1);
-    server.set_tcp_nodelay(true);
-    // The default options share ports, so that servers of parallel tests could get the same one.
-    server.set_socket_options([](socket_t) {});
-    server.set_pre_routing_handler([this](const auto& request, auto& response) {
-        send(state_->answer({request.target, host()}), response);
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    state_->port = server.bind_to_any_port(loopback);
-    if (state_->port <= 0) {
-        throw std::runtime_error("the stand-in server found no port");
-    }
-    state_->listener = std::thread([&server] { server.listen_after_bind(); });
-    while (!server.is_running()) {
-        std::this_thread::yield();
-    }
+    state_->listen(state_->server, state_->port, state_->listener);
+    state_->listen(state_->plain_server, state_->plain_port, state_->plain_listener);
 }
 
 StandInServer::~StandInServer() {
     state_->server.stop();
+    state_->plain_server.stop();
     state_->listener.join();
+    state_->plain_listener.join();
 }
 
 void StandInServer::route(std::string path, Handler handler) {
@@ -152,6 +163,10 @@ std::vector<std::string> StandInServer::requests() const {
 
 std::string StandInServer::host() const {
     return std::string(loopback) + ':' + std::to_string(state_->port);
+}
+
+std::string StandInServer::plain_url(const std::string& target) const {
+    return "http://" + std::string(loopback) + ':' + std::to_string(state_->plain_port) + target;
 }
 
 std::filesystem::path StandInServer::ca_file() const {

@@ -41,7 +41,8 @@ struct ServerReply {
 };
 
 /// Stands in for all of the game's servers: HTTPS on a free loopback port, with a certificate
-/// authority of its own. It starts without routes (see `add_default_routes`) and answers 404.
+/// authority of its own, and plain HTTP on another. It starts without routes (see
+/// `add_default_routes`) and answers 404.
 class StandInServer {
 public:
     /// Runs on one of the server's threads, never two at a time.
@@ -67,6 +68,8 @@ public:
     /// "127.0.0.1:port"
     std::string host() const;
     std::string url(const std::string& target) const { return "https://" + host() + target; }
+    /// The same routes in plain HTTP, on a port of their own.
+    std::string plain_url(const std::string& target) const;
     std::filesystem::path ca_file() const;
 
     /// The configuration keys that point the game at this server.
