@@ -5,9 +5,8 @@ namespace fornelo {
 Engine::Engine(const RuntimePorts& runtime_ports, const DisplayPorts& display_ports)
     : Runtime(runtime_ports),
       renderer(display_ports.renderer),
-      codec(display_ports.codec),
       typesetter(display_ports.typesetter),
-      textures(*this, renderer, codec) {}
+      textures(*this, renderer) {}
 
 Task Engine::every_frame(const Owner& owner, Callback callback) {
     return frame_listeners_.listen(owner, [this, callback = std::move(callback)] {

@@ -18,7 +18,6 @@ namespace fornelo {
 /// What a host gives the Engine for its display. It all outlives the engine.
 struct DisplayPorts {
     Renderer& renderer;
-    const ImageCodec& codec;
     Typesetter& typesetter;
 };
 
@@ -36,7 +35,6 @@ public:
     void discard_stage();
 
     Renderer& renderer;
-    const ImageCodec& codec;
     Typesetter& typesetter;
     Textures textures;
     Tweens tweens{timeline, errors};

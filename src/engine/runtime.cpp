@@ -5,6 +5,7 @@ namespace fornelo {
 Runtime::Runtime(const RuntimePorts& ports)
     : clock(ports.clock),
       device(ports.device),
+      codec(ports.codec),
       screen(ports.screen),
       files(ports.directories),
       network(ports.http, files, errors),

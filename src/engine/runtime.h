@@ -9,6 +9,7 @@
 #include "engine/io/network.h"
 #include "engine/ports/clock.h"
 #include "engine/ports/device.h"
+#include "engine/ports/image_codec.h"
 #include "engine/screen.h"
 #include "engine/time/timers.h"
 
@@ -20,6 +21,7 @@ struct RuntimePorts {
     Device& device;
     Http& http;
     AudioOutput& audio_output;
+    const ImageCodec& codec;
     Files::Roots directories;
     Screen screen;
 };
@@ -43,6 +45,7 @@ public:
 
     Clock& clock;
     Device& device;
+    const ImageCodec& codec;
     const Screen screen;
     Errors errors;
     EventBus events{errors};

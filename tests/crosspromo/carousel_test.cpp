@@ -121,8 +121,12 @@ TEST_F(CrosspromoCarousel, ACreativeWithoutASizeFillsItsPageAndADamagedOneKeepsI
     Json list = list_of(2);
     list["assets_data"][0]["image_portrait"].erase("width");
     list["assets_data"][0]["image_portrait"].erase("height");
-    server.route("/pictures/ice_cream_portrait-hd.png", {.body = "no picture"});
-    open_with(list);
+    serve(list);
+    run();
+    ASSERT_TRUE(game->wait_until([&] { return icon() == "cupcake"; }));
+    ASSERT_TRUE(game->engine.files.write("ice_cream_portrait-hd.png", "no picture"));
+    game->wait(300);
+    tap(Screen::centre);
     EXPECT_NEAR(game->find("cupcake_portrait.png").box.height(),
                 game->frame.layout.visible.height(), 0.01);
     EXPECT_EQ(drag({-40, 0}, quickly), "");

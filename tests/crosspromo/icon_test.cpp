@@ -88,9 +88,12 @@ TEST_F(CrosspromoIcon, TellsWhetherARefreshBroughtNews) {
 
 TEST_F(CrosspromoIcon, NeverKeepsAFailedDownloadAndFinishesInTheNextRun) {
     const std::string picture = "/pictures/burger_icon-hd.png";
+    const std::string png = server.reply_to(picture).body;
     const ServerReply failures[] = {
         {.status = 404, .body = "Not found"},
         {.body = "half a picture", .delivery = ServerReply::Delivery::cut_off},
+        {.body = "<html>Server error</html>", .content_type = "text/html"},
+        {.body = png.substr(0, png.size() / 2), .content_type = "image/png"},
     };
     for (const ServerReply& failure : failures) {
         server.route(picture, failure);

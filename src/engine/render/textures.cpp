@@ -21,12 +21,12 @@ std::optional<PixelSize> read_png_size(const std::filesystem::path& file) {
 
 }  // namespace
 
-Textures::Textures(Runtime& runtime, Renderer& renderer, const ImageCodec& codec)
+Textures::Textures(Runtime& runtime, Renderer& renderer)
     : screen_(runtime.screen),
       files_(runtime.files),
       errors_(runtime.errors),
       renderer_(renderer),
-      codec_(codec),
+      codec_(runtime.codec),
       atlas_(renderer) {}
 
 std::shared_ptr<Texture> Textures::bundled(const std::string& name) {

@@ -14,7 +14,7 @@ namespace fornelo {
 /// On a dense screen a picture comes from its "-hd" twin where there is one.
 class Textures {
 public:
-    Textures(Runtime& runtime, Renderer& renderer, const ImageCodec& codec);
+    Textures(Runtime& runtime, Renderer& renderer);
 
     /// A picture of the resources. Null, and reported, when it is missing.
     std::shared_ptr<Texture> bundled(const std::string& name);

@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/io/json.h"
+#include "engine/io/picture_download.h"
 #include "lib_ads/house_ads/server_names.h"
 
 namespace fornelo {
@@ -110,9 +111,9 @@ void CreativeLoader::download_images() {
         if (!name || !image_file_name(plain_address)) {
             return fail({.info = "Error: bad asset data" + plain_address});
         }
-        images.push_back({.url = frame_.mivora_settings.network_mode + address,
-                          .filename = in_house_ad_cache(*name),
-                          .accept = is_png});
+        images.push_back(picture_download(frame_.runtime.codec,
+                                          frame_.mivora_settings.network_mode + address,
+                                          in_house_ad_cache(*name), is_png));
         if (frame_.runtime.files.exists(images.back().filename)) {
             log_("asset exists: {}", *name);
         }
@@ -129,6 +130,8 @@ void CreativeLoader::on_image_failed(const Download& image, const HttpReply& rep
     if (reply.ok() && !is_png(reply)) {
         fail({.info = "asset content_type error: " + reply.header("content-type"),
               .url = image.url});
+    } else if (reply.ok() && !reply.response.empty()) {
+        fail({.info = "asset damaged", .url = image.url});
     } else {
         fail(http_failure("asset status: ", image.url, reply));
     }

@@ -208,6 +208,7 @@ TEST_F(HouseAdsTest, BadImageNamesEndTheLoadBeforeAnyDownload) {
 
 TEST_F(HouseAdsTest, AFailedImageIsNeverCached) {
     const std::string png = "image/png";
+    const std::string picture = server.reply_to("/pictures/fish_icon.png").body;
     const std::pair<ServerReply, testing::Matcher<std::string>> cases[] = {
         {{.status = 404, .body = "gone", .content_type = png}, "asset status: 404"},
         {{.content_type = png}, "asset status: 200"},
@@ -215,6 +216,9 @@ TEST_F(HouseAdsTest, AFailedImageIsNeverCached) {
          "asset content_type error: image/png; q=1"},
         {{.body = "half", .content_type = png, .delivery = ServerReply::Delivery::cut_off},
          Not(IsEmpty())},
+        {{.body = "<html>Server error</html>", .content_type = png}, "asset damaged"},
+        {{.body = picture.substr(0, picture.size() / 2), .content_type = png}, "asset damaged"},
+        {{.body = picture.substr(0, picture.size() - 4), .content_type = png}, "asset damaged"},
     };
     HouseAdsRig ads(options());
     serve(creative());
