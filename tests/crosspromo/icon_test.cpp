@@ -110,7 +110,14 @@ TEST_F(CrosspromoIcon, NeverKeepsAFailedDownloadAndFinishesInTheNextRun) {
 }
 
 TEST_F(CrosspromoIcon, SurvivesHostileRepliesAndADamagedDataFile) {
-    for (const char* body : {"<html>", "[1]", R"({"assets_data": [null, 3, {"icon": []}]})"}) {
+    Json endless = list_of(1);
+    endless["assets_data"] = Json::array();
+    for (int position = 1; position <= 101; ++position) {
+        endless["assets_data"].push_back(list_of(1)["assets_data"][0]);
+        endless["assets_data"].back()["position"] = position;
+    }
+    for (const std::string body :
+         {"<html>", "[1]", R"({"assets_data": [null, 3, {"icon": []}]})", endless.dump().c_str()}) {
         server.route(list_path, {.body = body});
         run();
         game->wait(download_time);

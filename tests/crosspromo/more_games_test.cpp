@@ -153,6 +153,14 @@ TEST_F(MoreGames, AnIconThatIsNoWholePictureIsNotKept) {
     }
 }
 
+TEST_F(MoreGames, AListLongerThanAnyRealOneIsIgnored) {
+    serve(list_of(101));
+    launch();
+    open();
+    EXPECT_FALSE(game->engine.files.exists("crosspromo_v3.json"));
+    EXPECT_THAT(requests("icons/"), IsEmpty());
+}
+
 TEST_F(MoreGames, HostileNamesAndVersionsDoNoHarm) {
     Json list = list_of(3);
     list["version"] = "1&app=x #";

@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/io/json.h"
 #include "engine/io/picture_download.h"
+#include "lib_ads/house_ads/layout_template.h"
 #include "lib_ads/house_ads/server_names.h"
 
 namespace fornelo {
@@ -93,7 +94,8 @@ bool CreativeLoader::has_current_template() const {
 void CreativeLoader::on_template_request(const Json& reply) {
     const Json& layout = json::member(reply, "template");
     const std::string file = in_house_ad_cache(creative_.template_name);
-    if (!layout.is_object() || !frame_.utils.tables.saveTable(layout, file)) {
+    if (!layout.is_object() || !has_honest_size(layout) ||
+        !frame_.utils.tables.saveTable(layout, file)) {
         return fail(refusal(template_refused, reply));
     }
     download_images();

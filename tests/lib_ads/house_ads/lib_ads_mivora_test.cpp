@@ -170,6 +170,10 @@ TEST_F(HouseAdsTest, ANewLoadReplacesTheOneUnderWayAndAnAdShowsOnce) {
 }
 
 TEST_F(HouseAdsTest, BadRepliesEndTheLoadAndStoreNothing) {
+    Json too_many_items = empty_template;
+    for (int item = 0; item < 300; ++item) {
+        too_many_items["template"]["layout"]["items"].push_back({{"type", "rect"}});
+    }
     const struct {
         Json creative;
         std::string info;
@@ -183,6 +187,7 @@ TEST_F(HouseAdsTest, BadRepliesEndTheLoadAndStoreNothing) {
         {creative({{"template", "fish_icon.png"}}), "Error: template failed"},
         {creative(), "Error: layout template failed", {{"success", true}}},
         {creative(), "Error: layout template failed", {{"template", Json::object()}}},
+        {creative(), "Error: layout template failed", too_many_items},
     };
     HouseAdsRig ads(options());
     for (const auto& [reply, info, layout] : cases) {
@@ -197,8 +202,14 @@ TEST_F(HouseAdsTest, BadRepliesEndTheLoadAndStoreNothing) {
 
 TEST_F(HouseAdsTest, BadImageNamesEndTheLoadBeforeAnyDownload) {
     HouseAdsRig ads(options());
-    serve(creative({{"assets", nullptr}}));
-    EXPECT_EQ(ads.load().info, "Error: missing assets data");
+    Json too_many = Json::object();
+    for (int asset = 0; asset < 100; ++asset) {
+        too_many[std::to_string(asset)] = server.host() + "/pictures/fish_icon.png";
+    }
+    for (const Json& assets : {Json(), too_many}) {
+        serve(creative({{"assets", assets}}));
+        EXPECT_EQ(ads.load().info, "Error: missing assets data");
+    }
     for (const std::string address : {"host/", "host/t", "host/..", "host/.png", "h/..\\x.png"}) {
         serve(creative({{"assets", {{"b", address}}}}));
         EXPECT_EQ(ads.load().info, "Error: bad asset data" + address);
