@@ -15,6 +15,7 @@ void Runtime::update(Millis delta) {
     if (suspended_) {
         return;
     }
+    start_frame();
     timeline.advance(delta);
     audio.update(delta);
     network.update();

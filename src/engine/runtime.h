@@ -59,6 +59,9 @@ public:
     Alerts alerts{errors};
 
 protected:
+    /// What a frame does before all else.
+    virtual void start_frame() {}
+
     /// What a frame does after the replies and the timers.
     virtual void finish_frame() {}
     virtual void before_suspend() {}

@@ -22,6 +22,7 @@ Rig::Rig(const LaunchOptions& options)
 
 void Rig::begin_frame() {
     http_.settle(time_for_a_request);
+    engine.textures.finish_decoding();
     now_ = ++frames_ * frame_time;
     clock_.advance(frame_time);
 }
@@ -77,6 +78,8 @@ bool Rig::answer(std::string_view label) {
 }
 
 Bitmap Rig::screenshot() {
+    engine.textures.finish_decoding();
+    engine.textures.take_decoded();
     painter.build(renderer.size());
     renderer.draw(painter.list(), TextureId::none);
     return renderer.read_pixels(TextureId::none);
