@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <fstream>
 
 #include "engine/io/crypto.h"
 #include "house_ads_fixture.h"
@@ -238,6 +239,47 @@ TEST_F(HouseAdsTest, AFailedImageIsNeverCached) {
         EXPECT_THAT(ads.load().info.value_or(""), info);
         EXPECT_THAT(stored_files(), ElementsAre("xpcache/t"));
     }
+}
+
+/// A picture in one colour: a few kilobytes on the wire, however large it is decoded.
+std::string plain_png(PixelSize size) {
+    Bitmap bitmap(size);
+    std::ranges::fill(bitmap.pixels, Pixel{200, 60, 90, 255});
+    const TemporaryDirectory folder;
+    const auto file = folder.path() / "plain.png";
+    EXPECT_TRUE(SdlImageCodec::save_png(bitmap, file));
+    std::ifstream stream(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+
+TEST_F(HouseAdsTest, HugePicturesAndManyBlursStayWithinTwelveScreens) {
+    constexpr std::size_t twelve_screens = 12 * 720 * 1280 * 4;
+    server.route("/huge/*", {.body = plain_png({4096, 4096}), .content_type = "image/png"});
+    server.route("/poster/*", {.body = plain_png({1152, 2048}), .content_type = "image/png"});
+    const auto shown = [&](std::string_view folder, std::size_t pictures, std::size_t items,
+                           bool blurred) {
+        Json assets = Json::object();
+        Json layout{{"version", 2}, {"layout", {{"items", Json::array()}}}};
+        for (std::size_t item = 0; item < items; ++item) {
+            const std::string key = std::to_string(item % pictures);
+            assets[key] = fmt::format("{}/{}/{}{}.png", server.host(), folder, folder, key);
+            layout["layout"]["items"].push_back({{"asset", key}});
+            if (blurred) {
+                layout["layout"]["items"].back()["blur"] = item + 1;
+            }
+        }
+        serve(creative({{"assets", assets}, {"template", fmt::format("t{}", items)}}),
+              {{"success", true}, {"template", layout}});
+        HouseAdsRig ads(options({.debug = true}));
+        ads.load();
+        ads.show();
+        ads.draw_frame();
+        EXPECT_LE(ads.stats().texture_bytes, twelve_screens) << pictures << " " << items;
+        return ads.has_printed("left out: the ad holds all the pictures it may");
+    };
+    EXPECT_FALSE(shown("huge", 16, 16, false));
+    EXPECT_FALSE(shown("huge", 1, 250, true));
+    EXPECT_TRUE(shown("poster", 16, 16, false));
 }
 
 TEST_F(HouseAdsTest, AnAdThatCannotBeBuiltLeavesTheScreenAlone) {
