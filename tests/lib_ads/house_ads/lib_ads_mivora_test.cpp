@@ -1,9 +1,9 @@
 #include <cstdio>
-#include <fstream>
 
 #include "engine/io/crypto.h"
 #include "house_ads_fixture.h"
 #include "support/server/default_routes.h"
+#include "support/server/made_up_games.h"
 
 namespace fornelo {
 namespace {
@@ -241,21 +241,10 @@ TEST_F(HouseAdsTest, AFailedImageIsNeverCached) {
     }
 }
 
-/// A picture in one colour: a few kilobytes on the wire, however large it is decoded.
-std::string plain_png(PixelSize size) {
-    Bitmap bitmap(size);
-    std::ranges::fill(bitmap.pixels, Pixel{200, 60, 90, 255});
-    const TemporaryDirectory folder;
-    const auto file = folder.path() / "plain.png";
-    EXPECT_TRUE(SdlImageCodec::save_png(bitmap, file));
-    std::ifstream stream(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(stream), {});
-}
-
 TEST_F(HouseAdsTest, HugePicturesAndManyBlursStayWithinTwelveScreens) {
     constexpr std::size_t twelve_screens = 12 * 720 * 1280 * 4;
-    server.route("/huge/*", {.body = plain_png({4096, 4096}), .content_type = "image/png"});
-    server.route("/poster/*", {.body = plain_png({1152, 2048}), .content_type = "image/png"});
+    server.route("/huge/*", {.body = plain_png(4096, 4096), .content_type = "image/png"});
+    server.route("/poster/*", {.body = plain_png(1152, 2048), .content_type = "image/png"});
     const auto shown = [&](std::string_view folder, std::size_t pictures, std::size_t items,
                            bool blurred) {
         Json assets = Json::object();
