@@ -20,7 +20,8 @@ public:
     /// Returns the time of the whole frame in seconds.
     double draw(const std::function<void()>& input = {});
 
-    /// Adds the columns own_ms (a median), p99_ms, worst_ms and draw_calls (the most).
+    /// Adds the columns own_ms (a median), own_worst_ms, p99_ms, worst_ms and draw_calls (the
+    /// most).
     void report(benchmark::State& state) const;
 
 private:

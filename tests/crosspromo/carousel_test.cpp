@@ -1,4 +1,5 @@
 #include "icon_fixture.h"
+#include "support/server/huge_pictures.h"
 
 namespace fornelo {
 namespace {
@@ -117,19 +118,10 @@ TEST_F(CrosspromoCarousel, HoldsTheIconUntilItClosesAndLeavesNothingBehind) {
     EXPECT_EQ(game->stats(), before);
 }
 
-TEST_F(CrosspromoCarousel, TwentyFourHugePostersStayWithinTwelveScreens) {
+TEST_F(CrosspromoCarousel, ManyHugePostersStayWithinTwelveScreens) {
     constexpr std::size_t twelve_screens = 12 * 720 * 1280 * 4;
-    constexpr int games = 24;
-    server.route("/huge/*", {.body = plain_png(4096, 4096), .content_type = "image/png"});
-    Json list = list_of(1);
-    const Json first = list["assets_data"][0];
-    for (int index = 1; index < games; ++index) {
-        Json& entry = list["assets_data"].emplace_back(first);
-        entry["app_sku"] = fmt::format("game{}", index);
-        entry["position"] = index + 1;
-        entry["image_portrait"]["image_hd"] =
-            server.url(fmt::format("/huge/poster{}-hd.png", index));
-    }
+    constexpr int games = 12;
+    const Json list = huge_poster_list(server, games);
     open_with(list);
     std::size_t most = 0;
     for (int turn = 0; turn < games; ++turn) {

@@ -18,7 +18,7 @@ constexpr double blurred_share_of_screen = 0.5;
 constexpr double max_blur_radius = 8;
 
 // Putting pictures on the device takes time; what is over waits for the next frame.
-constexpr std::size_t upload_bytes_a_frame = 8 << 20;
+constexpr std::size_t upload_bytes_a_frame = 2 << 20;
 
 // Enough for the size of a PNG or of a JPEG whose frame follows a large preview.
 constexpr std::size_t header_length = 64 << 10;
@@ -89,7 +89,15 @@ std::shared_ptr<Texture> Textures::load(const std::string& name, Directory direc
     }
     auto texture = std::make_shared<Texture>(*this, planned->pixels, planned->density);
     texture->decoded_off_frame_ = true;
-    texture->bitmap_ = std::async(std::launch::async, &Textures::decode_planned, this, *planned);
+    // One at a time, so that a reply of many large pictures holds one of them in full at most.
+    texture->bitmap_ =
+        std::async(std::launch::async, [this, plan = *planned, before = std::move(last_decoding_)] {
+            if (before.valid()) {
+                before.wait();
+            }
+            return decode_planned(plan);
+        }).share();
+    last_decoding_ = texture->bitmap_;
     std::erase_if(decoding_, [](const Decoding& decoding) { return decoding.texture.expired(); });
     decoding_.push_back({texture, texture->bitmap_});
     loaded_[planned->key] = texture;

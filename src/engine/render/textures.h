@@ -109,6 +109,7 @@ private:
 
     // Last, so that it is the first to go: its work reads the members above.
     std::vector<Decoding> decoding_;
+    std::shared_future<std::optional<Bitmap>> last_decoding_;
 };
 
 }  // namespace fornelo

@@ -3,7 +3,7 @@
 #include "engine/io/crypto.h"
 #include "house_ads_fixture.h"
 #include "support/server/default_routes.h"
-#include "support/server/made_up_games.h"
+#include "support/server/huge_pictures.h"
 
 namespace fornelo {
 namespace {
@@ -243,32 +243,29 @@ TEST_F(HouseAdsTest, AFailedImageIsNeverCached) {
 
 TEST_F(HouseAdsTest, HugePicturesAndManyBlursStayWithinTwelveScreens) {
     constexpr std::size_t twelve_screens = 12 * 720 * 1280 * 4;
-    server.route("/huge/*", {.body = plain_png(4096, 4096), .content_type = "image/png"});
-    server.route("/poster/*", {.body = plain_png(1152, 2048), .content_type = "image/png"});
-    const auto shown = [&](std::string_view folder, std::size_t pictures, std::size_t items,
-                           bool blurred) {
-        Json assets = Json::object();
-        Json layout{{"version", 2}, {"layout", {{"items", Json::array()}}}};
-        for (std::size_t item = 0; item < items; ++item) {
-            const std::string key = std::to_string(item % pictures);
-            assets[key] = fmt::format("{}/{}/{}{}.png", server.host(), folder, folder, key);
-            layout["layout"]["items"].push_back({{"asset", key}});
-            if (blurred) {
-                layout["layout"]["items"].back()["blur"] = item + 1;
-            }
-        }
-        serve(creative({{"assets", assets}, {"template", fmt::format("t{}", items)}}),
-              {{"success", true}, {"template", layout}});
+    const struct {
+        std::string name;
+        PixelSize size;
+        std::size_t pictures;
+        std::size_t items;
+        bool blurred;
+        bool left_out;
+    } cases[] = {
+        {"huge", {4096, 4096}, 16, 16, false, false},
+        {"blurred", {4096, 4096}, 1, 250, true, false},
+        {"posters", {1152, 2048}, 16, 16, false, true},
+    };
+    for (const auto& one : cases) {
+        serve_huge_house_ad(server, one.name, one.size.width, one.size.height, one.pictures,
+                            one.items, one.blurred);
         HouseAdsRig ads(options({.debug = true}));
         ads.load();
         ads.show();
         ads.draw_frame();
-        EXPECT_LE(ads.stats().texture_bytes, twelve_screens) << pictures << " " << items;
-        return ads.has_printed("left out: the ad holds all the pictures it may");
-    };
-    EXPECT_FALSE(shown("huge", 16, 16, false));
-    EXPECT_FALSE(shown("huge", 1, 250, true));
-    EXPECT_TRUE(shown("poster", 16, 16, false));
+        EXPECT_LE(ads.stats().texture_bytes, twelve_screens) << one.name;
+        EXPECT_EQ(ads.has_printed("left out: the ad holds all the pictures it may"), one.left_out)
+            << one.name;
+    }
 }
 
 TEST_F(HouseAdsTest, AnAdThatCannotBeBuiltLeavesTheScreenAlone) {

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "host/directories.h"
-#include "host/sdl_image_codec.h"
 #include "support/server/default_routes.h"
 
 namespace fornelo {
@@ -22,16 +21,6 @@ ServerReply serve_game_picture(const ServerRequest& request) {
 
 void add_game_picture_routes(StandInServer& server) {
     server.route("/pictures/*", serve_game_picture);
-}
-
-std::string plain_png(int width, int height) {
-    Bitmap bitmap({width, height});
-    std::ranges::fill(bitmap.pixels, Pixel{200, 60, 90, 255});
-    const TemporaryDirectory folder;
-    const auto file = folder.path() / "plain.png";
-    SdlImageCodec::save_png(bitmap, file);
-    std::ifstream stream(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(stream), {});
 }
 
 }  // namespace fornelo

@@ -30,9 +30,6 @@ inline constexpr std::array<MadeUpGame, 5> made_up_games{{
     {"fish", "Bubble Fish"},
 }};
 
-/// A PNG in one colour: a few kilobytes on the wire, however large it is decoded.
-std::string plain_png(int width, int height);
-
 /// Answers with the picture that the last segment of the path names, or with 404.
 ServerReply serve_game_picture(const ServerRequest& request);
 
