@@ -144,6 +144,7 @@ void Textures::draw_into(Texture& target, const DrawList& list) {
 
 void Textures::prefetch() {
     uploaded_ = 0;
+    bounds_uploads_ = !std::exchange(upload_all_, false);
     for (const auto& waiting : std::exchange(to_prefetch_, {})) {
         const auto texture = waiting.lock();
         if (texture && !texture->region_) {
@@ -239,7 +240,7 @@ std::optional<Bitmap> Textures::decode_planned(const Plan& plan) const {
 }
 
 bool Textures::may_upload(std::size_t bytes) {
-    if (uploaded_ > 0 && uploaded_ + bytes > upload_bytes_a_frame) {
+    if (bounds_uploads_ && uploaded_ > 0 && uploaded_ + bytes > upload_bytes_a_frame) {
         return false;
     }
     uploaded_ += bytes;

@@ -55,6 +55,9 @@ public:
     /// Waits for the pictures that are being decoded, so that the next frame can take them all.
     void finish_decoding();
 
+    /// The next drawing puts all pictures that have come on the device, as a screenshot needs.
+    void upload_all_next_time() { upload_all_ = true; }
+
     /// Grows whenever the content of a texture changes.
     std::uint64_t revision() const { return revision_; }
 
@@ -106,6 +109,8 @@ private:
     std::uint64_t revision_ = 0;
     std::size_t bytes_ = 0;
     std::size_t uploaded_ = 0;  ///< In this frame.
+    bool upload_all_ = false;
+    bool bounds_uploads_ = true;
 
     // Last, so that it is the first to go: its work reads the members above.
     std::vector<Decoding> decoding_;

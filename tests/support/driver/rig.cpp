@@ -80,6 +80,7 @@ bool Rig::answer(std::string_view label) {
 Bitmap Rig::screenshot() {
     engine.textures.finish_decoding();
     engine.textures.take_decoded();
+    engine.textures.upload_all_next_time();
     painter.build(renderer.size());
     renderer.draw(painter.list(), TextureId::none);
     return renderer.read_pixels(TextureId::none);
