@@ -28,10 +28,10 @@ double FrameMeter::draw(const std::function<void()>& input) {
 
 void FrameMeter::report(benchmark::State& state) const {
     state.counters["own_ms"] = percentile(own_, 0.5);
-    state.counters["p99_ms"] = percentile(whole_, 0.99);
-    state.counters["worst_ms"] = percentile(whole_, 1);
     state.counters["own_worst_ms"] = percentile(own_, 1);
     state.counters["own_worst_cpu_ms"] = percentile(own_thread_, 1);
+    state.counters["p99_ms"] = percentile(whole_, 0.99);
+    state.counters["worst_ms"] = percentile(whole_, 1);
     state.counters["draw_calls"] = static_cast<double>(most_draw_calls_);
 }
 

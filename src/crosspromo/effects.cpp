@@ -18,8 +18,11 @@ Orientation orientation_of(const Layout& layout) {
     return upright ? Orientation::portrait : Orientation::landscape;
 }
 
-void add_picture(Group& group, const std::string& file, Size size, Directory directory) {
-    if (auto texture = group.engine().textures.load(file, directory)) {
+void add_picture(Group& group, const std::string& file, Size size, Directory directory,
+                 PictureBudget* budget) {
+    auto texture =
+        budget ? budget->load(file, directory) : group.engine().textures.load(file, directory);
+    if (texture) {
         group.add<Image>({.file = file, .size = size, .texture = std::move(texture)});
     }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/display/group.h"
 #include "engine/io/files.h"
+#include "engine/render/picture_budget.h"
 #include "frame/layout.h"
 #include "toolkit/ui_effects.h"
 
@@ -13,9 +14,10 @@ namespace fornelo {
 
 Orientation orientation_of(const Layout& layout);
 
-/// Adds a picture of a server's list at the group's origin; nothing when it is missing or damaged.
+/// Adds a picture of a server's list at the group's origin; nothing when it is missing or damaged,
+/// or when it does not fit into the budget of the view that shows it.
 void add_picture(Group& group, const std::string& file, Size size,
-                 Directory directory = Directory::documents);
+                 Directory directory = Directory::documents, PictureBudget* budget = nullptr);
 
 /// Calls `action` when a touch that began on the object is over inside it. The object consumes
 /// every touch, and ignores those that come while `enabled` says no.

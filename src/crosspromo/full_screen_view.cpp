@@ -1,11 +1,16 @@
 #include "crosspromo/full_screen_view.h"
 
 #include "crosspromo/effects.h"
+#include "engine/engine.h"
 
 namespace fornelo {
 
 FullScreenView::FullScreenView(Parent parent, const Frame& frame, Logger log)
-    : ManagedObject(parent, frame), log_(std::move(log)) {
+    : ManagedObject(parent, frame),
+      log_(std::move(log)),
+      pictures_(engine().textures, engine().screen, [this](const std::string& file) {
+          log_("{} left out: the view holds all the pictures it may", file);
+      }) {
     constexpr double barely_there = 0.01;
     log_("Creating crosspromo");
     frame.overlays.open(*this, [this](const KeyEvent& event) { key(event); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/picture_budget.h"
 #include "toolkit/lib_object.h"
 #include "toolkit/ui_effects.h"
 
@@ -25,6 +26,9 @@ protected:
     void on_destroy() override;
 
     const Logger log_;
+
+    /// What the pictures of the view may take.
+    PictureBudget pictures_;
 
 private:
     void key(const KeyEvent& event);

@@ -7,6 +7,9 @@
 namespace fornelo {
 
 std::vector<Json> indexed_entries(const Json& list) {
+    if (list.size() > max_listed_games) {
+        return {};
+    }
     std::map<double, Json> by_index;
     for (const auto& [key, entry] : json::members(list)) {
         if (const auto index = text::to_number(key)) {

@@ -13,7 +13,11 @@ namespace fornelo {
 /// A stored list is asked for again when it is this old.
 constexpr Seconds list_refresh_interval = 86400;
 
+/// No list of the maker's games is this long; one that is longer counts as damaged.
+constexpr std::size_t max_listed_games = 100;
+
 /// The entries of an array, or those of an object whose keys read as numbers, in their order.
+/// None for a list of more than `max_listed_games` entries.
 std::vector<Json> indexed_entries(const Json& list);
 
 /// The member if it is a text, else the empty text.

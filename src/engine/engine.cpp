@@ -5,9 +5,8 @@ namespace fornelo {
 Engine::Engine(const RuntimePorts& runtime_ports, const DisplayPorts& display_ports)
     : Runtime(runtime_ports),
       renderer(display_ports.renderer),
-      codec(display_ports.codec),
       typesetter(display_ports.typesetter),
-      textures(*this, renderer, codec) {
+      textures(*this, renderer) {
     // A system alert takes the finger from the game, as a phone's does.
     alerts.changed.listen(root, [this] {
         if (alerts.current()) {

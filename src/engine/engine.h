@@ -21,7 +21,6 @@ struct DisplayPorts {
     // stage uses the parts above it until its end, each group below lies in the one before it,
     // and the touches walk the root.
     Renderer& renderer;
-    const ImageCodec& codec;
     Typesetter& typesetter;
 };
 
@@ -42,7 +41,6 @@ public:
     // stage uses the parts above it until its end, each group below lies in the one before it,
     // and the touches walk the root.
     Renderer& renderer;
-    const ImageCodec& codec;
     Typesetter& typesetter;
     Textures textures;
     Tweens tweens{timeline, errors};
@@ -65,6 +63,7 @@ public:
 private:
     friend class DisplayObject;
 
+    void start_frame() override { textures.take_decoded(); }
     void finish_frame() override;
     void before_suspend() override { touches.cancel(); }
     void free_after_frame(std::unique_ptr<DisplayObject> object);

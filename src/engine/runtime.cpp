@@ -5,6 +5,7 @@ namespace fornelo {
 Runtime::Runtime(const RuntimePorts& ports)
     : clock(ports.clock),
       device(ports.device),
+      codec(ports.codec),
       screen(ports.screen),
       files(ports.directories),
       network(ports.http, files, worker, errors),
@@ -14,6 +15,7 @@ void Runtime::update(Millis delta) {
     if (suspended_) {
         return;
     }
+    start_frame();
     timeline.advance(delta);
     audio.update(delta);
     // Before the network, so that what a reply hands to the worker waits for the next frame.

@@ -9,6 +9,7 @@
 #include "engine/io/network.h"
 #include "engine/ports/clock.h"
 #include "engine/ports/device.h"
+#include "engine/ports/image_codec.h"
 #include "engine/screen.h"
 #include "engine/time/timers.h"
 
@@ -20,6 +21,7 @@ struct RuntimePorts {
     Device& device;
     Http& http;
     AudioOutput& audio_output;
+    const ImageCodec& codec;
     Files::Roots directories;
     Screen screen;
 };
@@ -43,6 +45,7 @@ public:
 
     Clock& clock;
     Device& device;
+    const ImageCodec& codec;
     const Screen screen;
     Errors errors;
     EventBus events{errors};
@@ -57,6 +60,9 @@ public:
     Alerts alerts{errors};
 
 protected:
+    /// What a frame does before all else.
+    virtual void start_frame() {}
+
     /// What a frame does after the replies and the timers.
     virtual void finish_frame() {}
     virtual void before_suspend() {}

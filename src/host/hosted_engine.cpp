@@ -10,9 +10,10 @@ HostedEngine::HostedEngine(const LaunchOptions& options, const HostPorts& ports,
               .device = ports.device,
               .http = ports.http,
               .audio_output = ports.audio_output,
+              .codec = codec_,
               .directories = {options.data, temporary_.path(), resource_directory()},
               .screen = Screen({double(screen.width), double(screen.height)}, options.insets)},
-             {.renderer = ports.renderer, .codec = codec_, .typesetter = typesetter_}) {
+             {.renderer = ports.renderer, .typesetter = typesetter_}) {
     engine.root.add<AlertView>();
     show_ad_cards(engine.stage, stand_ins.ad_plugins.cover);
 }

@@ -1,4 +1,5 @@
 #include "icon_fixture.h"
+#include "support/server/huge_pictures.h"
 
 namespace fornelo {
 namespace {
@@ -132,12 +133,31 @@ TEST_F(CrosspromoCarousel, HoldsTheIconUntilItClosesAndLeavesNothingBehind) {
     EXPECT_EQ(game->stats(), before);
 }
 
+TEST_F(CrosspromoCarousel, ManyHugePostersStayWithinTwelveScreens) {
+    constexpr std::size_t twelve_screens = 12 * 720 * 1280 * 4;
+    constexpr int games = 12;
+    const Json list = huge_poster_list(server, games);
+    open_with(list);
+    std::size_t most = 0;
+    for (int turn = 0; turn < games; ++turn) {
+        tap(right_arrow);
+        game->draw_frame();
+        most = std::max(most, game->stats().texture_bytes);
+    }
+    EXPECT_LE(most, twelve_screens);
+    EXPECT_EQ(page(), "cupcake");
+}
+
 TEST_F(CrosspromoCarousel, ACreativeWithoutASizeFillsItsPageAndADamagedOneKeepsItsButton) {
     Json list = list_of(2);
     list["assets_data"][0]["image_portrait"].erase("width");
     list["assets_data"][0]["image_portrait"].erase("height");
-    server.route("/pictures/ice_cream_portrait-hd.png", {.body = "no picture"});
-    open_with(list);
+    serve(list);
+    run();
+    ASSERT_TRUE(game->wait_until([&] { return icon() == "cupcake"; }));
+    ASSERT_TRUE(game->engine.files.write("ice_cream_portrait-hd.png", "no picture"));
+    game->wait(300);
+    tap(Screen::centre);
     EXPECT_NEAR(game->find("cupcake_portrait.png").box.height(),
                 game->frame.layout.visible.height(), 0.01);
     EXPECT_EQ(drag({-40, 0}, quickly), "");

@@ -88,9 +88,12 @@ TEST_F(CrosspromoIcon, TellsWhetherARefreshBroughtNews) {
 
 TEST_F(CrosspromoIcon, NeverKeepsAFailedDownloadAndFinishesInTheNextRun) {
     const std::string picture = "/pictures/burger_icon-hd.png";
+    const std::string png = server.reply_to(picture).body;
     const ServerReply failures[] = {
         {.status = 404, .body = "Not found"},
         {.body = "half a picture", .delivery = ServerReply::Delivery::cut_off},
+        {.body = "<html>Server error</html>", .content_type = "text/html"},
+        {.body = png.substr(0, png.size() / 2), .content_type = "image/png"},
     };
     for (const ServerReply& failure : failures) {
         server.route(picture, failure);
@@ -107,7 +110,14 @@ TEST_F(CrosspromoIcon, NeverKeepsAFailedDownloadAndFinishesInTheNextRun) {
 }
 
 TEST_F(CrosspromoIcon, SurvivesHostileRepliesAndADamagedDataFile) {
-    for (const char* body : {"<html>", "[1]", R"({"assets_data": [null, 3, {"icon": []}]})"}) {
+    Json endless = list_of(1);
+    endless["assets_data"] = Json::array();
+    for (int position = 1; position <= 101; ++position) {
+        endless["assets_data"].push_back(list_of(1)["assets_data"][0]);
+        endless["assets_data"].back()["position"] = position;
+    }
+    for (const std::string body :
+         {"<html>", "[1]", R"({"assets_data": [null, 3, {"icon": []}]})", endless.dump().c_str()}) {
         server.route(list_path, {.body = body});
         run();
         game->wait(download_time);

@@ -158,6 +158,28 @@ TEST_F(MoreGames, ShowsTheStoredListAfterTwentyFailedRefreshes) {
     EXPECT_TRUE(game->shows("fish_tile.png"));
 }
 
+TEST_F(MoreGames, AnIconThatIsNoWholePictureIsNotKept) {
+    const std::string icon = "/new_icons/burger_tile-hd.png";
+    const std::string png = server.reply_to(icon).body;
+    serve(list_of(3));
+    for (const std::string& body : {std::string("<html>Server error</html>"),
+                                    png.substr(0, png.size() - 20), png + "trailing"}) {
+        server.route(icon, {.body = body, .content_type = "image/png"});
+        launch();
+        open();
+        EXPECT_FALSE(game->engine.files.exists("burger_tile-hd.png"));
+        EXPECT_FALSE(game->shows("burger_tile.png"));
+    }
+}
+
+TEST_F(MoreGames, AListLongerThanAnyRealOneIsIgnored) {
+    serve(list_of(101));
+    launch();
+    open();
+    EXPECT_FALSE(game->engine.files.exists("crosspromo_v3.json"));
+    EXPECT_THAT(requests("icons/"), IsEmpty());
+}
+
 TEST_F(MoreGames, HostileNamesAndVersionsDoNoHarm) {
     Json list = list_of(3);
     list["version"] = "1&app=x #";

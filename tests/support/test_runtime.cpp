@@ -12,6 +12,7 @@ TestRuntime::TestRuntime(DeviceInfo info, Screen screen)
                .device = fake_device,
                .http = http,
                .audio_output = audio_output,
+               .codec = image_codec,
                .directories = {documents.path(), temporary.path(), resource_directory()},
                .screen = screen}) {
     fail_on_error = errors.caught.listen(*this, [](const UnhandledError& error) {

@@ -37,9 +37,6 @@ Carousel::Carousel(Parent parent, const Frame& frame, ParentalGate& parental_gat
 }
 
 void Carousel::add_pages() {
-    // Decoding all creatives at once would swallow the fade, so those out of view come after it.
-    constexpr Millis first_load = 250;
-    constexpr Millis load_interval = 40;
     Group& window = add<Group>(screen_.centre());
     window.clip = screen_.size();
     for (std::size_t index = 0; index < content_.games.size(); ++index) {
@@ -47,7 +44,6 @@ void Carousel::add_pages() {
         on_tap(
             page.download_button(), [this] { return enabled(); },
             [this, index] { press_download(index); });
-        after(first_load + load_interval * double(index), [&page] { page.load_creative(); });
         pages_.push_back(&page);
     }
 }
@@ -155,10 +151,15 @@ void Carousel::slide(double to_x, Millis time, std::string_view mode) {
 }
 
 void Carousel::show_ring() {
+    // The page in view and its neighbours have their creatives; those far away let them go.
+    constexpr double near = 1.5;
+    constexpr double far = 2.5;
     for (std::size_t page = 0; page < pages_.size(); ++page) {
-        pages_[page]->x = ring_.x_of(page);
-        if (std::abs(pages_[page]->x) < screen_.width()) {
-            pages_[page]->load_creative();
+        const double x = pages_[page]->x = ring_.x_of(page);
+        if (std::abs(x) < near * screen_.width()) {
+            pages_[page]->load_creative(pictures_);
+        } else if (std::abs(x) > far * screen_.width()) {
+            pages_[page]->unload_creative();
         }
     }
     const std::size_t middle = ring_.middle_page();

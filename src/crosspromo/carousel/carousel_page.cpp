@@ -25,16 +25,22 @@ Vec2 button_position(const Layout& layout) {
 }  // namespace
 
 CarouselPage::CarouselPage(Parent parent, const Layout& layout, const PromotedGame& game)
-    : Group(parent), waiting_creative_(game.creative) {
+    : Group(parent), image_(game.creative) {
     clip = layout.visible.size();
     download_button_ =
         &add<Image>("cross_icon/xp_download_now_red.png", button_size, button_position(layout));
     animate_download_button(true);
 }
 
-void CarouselPage::load_creative() {
-    if (const auto image = std::exchange(waiting_creative_, std::nullopt)) {
-        add_picture(creative_, image->drawn_file(), image->size);
+void CarouselPage::load_creative(PictureBudget& budget) {
+    if (!std::exchange(loaded_, true)) {
+        add_picture(creative_, image_.drawn_file(), image_.size, Directory::documents, &budget);
+    }
+}
+
+void CarouselPage::unload_creative() {
+    if (std::exchange(loaded_, false)) {
+        creative_.remove_children();
     }
 }
 

@@ -13,7 +13,12 @@ namespace fornelo {
 
 IconButton::IconButton(Parent parent, const Frame& frame, LibCrosspromoIcon& module,
                        double icon_scale)
-    : ManagedObject(parent, frame), module_(module), icon_scale_(icon_scale) {
+    : ManagedObject(parent, frame),
+      module_(module),
+      icon_scale_(icon_scale),
+      pictures_(engine().textures, engine().screen, [this](const std::string& file) {
+          module_.log("{} left out: the icon holds all the pictures it may", file);
+      }) {
     visible = false;
     EventBus& events = frame.runtime.events;
     events.listen<RemoteConfigEvent>(*this, [this](const auto&) { remote_config_event(); });
@@ -51,7 +56,7 @@ void IconButton::load_icons() {
     for (const PromotedGame& game : module_.games()) {
         Group& picture = icons_layer_.add<Group>();
         const Size size{game.icon.size.width * icon_scale_, game.icon.size.height * icon_scale_};
-        add_picture(picture, game.icon.drawn_file(), size);
+        add_picture(picture, game.icon.drawn_file(), size, Directory::documents, &pictures_);
         on_tap(
             picture, [this] { return enabled_; },
             [this, app_sku = game.app_sku] { press(app_sku); });

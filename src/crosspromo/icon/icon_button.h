@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "crosspromo/icon/icon_list.h"
+#include "engine/render/picture_budget.h"
 #include "toolkit/lib_object.h"
 
 namespace fornelo {
@@ -43,6 +44,9 @@ private:
     bool reload_on_icon_change_ = false;
     bool can_be_visible_ = false;  ///< Only the setting `show_crosspromo_icon` keeps it hidden.
     TaskSlot auto_icon_change_;
+
+    // It holds the icons of every game at once, however many a list brings.
+    PictureBudget pictures_;
 };
 
 }  // namespace fornelo

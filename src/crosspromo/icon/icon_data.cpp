@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "crosspromo/stored_lists.h"
+#include "engine/io/picture_download.h"
 
 namespace fornelo {
 namespace {
@@ -113,7 +114,7 @@ void IconData::download_images(const IconList& list) {
     for (const PromotedGame& game : list.games) {
         for (const auto& [kind, image] :
              {std::pair{"icon", game.icon}, {"creative", game.creative}}) {
-            job.downloads.push_back({.url = image.url, .filename = image.file});
+            job.downloads.push_back(picture_download(frame_.runtime.codec, image.url, image.file));
             announcements.push_back(
                 fmt::format("Download {} ({}): {}", kind, game.app_sku, image.file));
         }

@@ -6,6 +6,7 @@
 
 #include "crosspromo/stored_lists.h"
 #include "engine/core/text.h"
+#include "engine/io/picture_download.h"
 #include "lib_ads/house_ads/server_names.h"
 
 namespace fornelo {
@@ -195,8 +196,8 @@ void GamesStore::download_icons() {
     for (const ListedGame& game : data_->games) {
         const std::string address =
             text::replace_all(game.icon_address(frame_.layout.suffix), "/icons/", "/new_icons/");
-        job.downloads.push_back(
-            {.url = frame_.mivora_settings.network_mode + address, .filename = icon_file(game)});
+        job.downloads.push_back(picture_download(
+            frame_.runtime.codec, frame_.mivora_settings.network_mode + address, icon_file(game)));
     }
     job.on_next = [this, games = data_->games](std::size_t index) {
         log_("download image ({}): {}", games[index].app_id, icon_file(games[index]));

@@ -122,8 +122,8 @@ void MoreGamesView::add_game(const ListedGame& game, Vec2 position, Directory di
     tile.set_scale(grid_.icon_scale());
 
     const std::string folder = directory == Directory::resources ? "cross_v3/" : "";
-    add_picture(tile, folder + std::string(last_segment(game.url_icon)), Grid::tile_size,
-                directory);
+    add_picture(tile, folder + std::string(last_segment(game.url_icon)), Grid::tile_size, directory,
+                &pictures_);
     if (game.is_new) {
         tile.add<Image>("cross_v3/new_big.png", Size{36, 36}, corner);
     } else {

@@ -70,6 +70,34 @@ Bitmap Bitmap::extruded(int margin) const {
     return result;
 }
 
+Bitmap Bitmap::scaled_to(PixelSize target) const {
+    const auto span = [](int index, int from, int to) {
+        const int first = int(std::int64_t(index) * from / to);
+        return std::pair{first, std::max(first + 1, int(std::int64_t(index + 1) * from / to))};
+    };
+    Bitmap result(target);
+    for (int y = 0; y < target.height; ++y) {
+        const auto [top, bottom] = span(y, size.height, target.height);
+        for (int x = 0; x < target.width; ++x) {
+            const auto [left, right] = span(x, size.width, target.width);
+            std::array<unsigned, 4> sum{};
+            for (int row = top; row < bottom; ++row) {
+                for (int column = left; column < right; ++column) {
+                    const Pixel& pixel = at(column, row);
+                    sum[0] += pixel.r;
+                    sum[1] += pixel.g;
+                    sum[2] += pixel.b;
+                    sum[3] += pixel.a;
+                }
+            }
+            const unsigned count = unsigned(bottom - top) * unsigned(right - left);
+            const auto mean = [&](int channel) { return std::uint8_t(sum[channel] / count); };
+            result.at(x, y) = {mean(0), mean(1), mean(2), mean(3)};
+        }
+    }
+    return result;
+}
+
 void Bitmap::blur(int radius) {
     constexpr int box_passes = 3;
     const int reach = (radius + box_passes - 1) / box_passes;

@@ -41,6 +41,9 @@ struct Bitmap {
     /// A copy with its outermost pixels repeated `margin` times on every side.
     Bitmap extruded(int margin) const;
 
+    /// A copy of another size, each of its pixels the mean of those that it covers.
+    Bitmap scaled_to(PixelSize target) const;
+
     /// Close to a Gaussian blur that reaches `radius` pixels.
     void blur(int radius);
 

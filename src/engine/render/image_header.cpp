@@ -45,4 +45,10 @@ std::optional<PixelSize> declared_image_size(std::string_view bytes) {
     return bytes.starts_with("\xFF\xD8") ? jpeg_size(bytes) : std::nullopt;
 }
 
+bool has_picture_end(std::string_view bytes) {
+    // The last chunk of a PNG: no data, its type and its checksum.
+    constexpr std::string_view png_end("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+    return bytes.ends_with(png_end) || bytes.ends_with("\xFF\xD9");
+}
+
 }  // namespace fornelo

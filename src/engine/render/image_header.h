@@ -11,4 +11,7 @@ namespace fornelo {
 /// picture too large to be meant.
 std::optional<PixelSize> declared_image_size(std::string_view bytes);
 
+/// Whether the bytes end as a PNG or a JPEG file ends. One that was cut short does not.
+bool has_picture_end(std::string_view bytes);
+
 }  // namespace fornelo

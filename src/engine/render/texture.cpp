@@ -31,19 +31,32 @@ const TextureRegion& Texture::make_resident() {
     if (const TextureRegion* packed = textures_.atlas_.find(bundled_file_)) {
         return region_.emplace(*packed);
     }
+    static const TextureRegion not_yet;
+    if (decoded_off_frame_ && (!decoded_ || !textures_.may_upload(bytes_of(pixels_)))) {
+        return not_yet;
+    }
 
-    const std::optional<Bitmap> bitmap =
-        bitmap_.valid() ? bitmap_.get() : textures_.decode_bundled(bundled_file_);
+    std::optional<Bitmap> decoded_now;
+    const std::optional<Bitmap>& bitmap =
+        bitmap_.valid() ? bitmap_.get() : (decoded_now = textures_.decode_bundled(bundled_file_));
+    // The pixels are on the device from now on, or never.
+    const auto release = [this] { bitmap_ = {}; };
     if (!bitmap) {
-        textures_.errors_.missing_asset.emit(bundled_file_);
+        if (!decoded_off_frame_) {
+            textures_.errors_.missing_asset.emit(bundled_file_);
+        }
+        release();
         return region_.emplace();
     }
     if (belongs_in_atlas()) {
-        return region_.emplace(textures_.atlas_.add(bundled_file_, *bitmap));
+        region_.emplace(textures_.atlas_.add(bundled_file_, *bitmap));
+        release();
+        return *region_;
     }
     region_ = {.texture = renderer.create_texture(bitmap->size, Renderer::Use::picture),
                .opaque = bitmap->is_opaque()};
     renderer.upload(region_->texture, 0, 0, *bitmap);
+    release();
     return *region_;
 }
 

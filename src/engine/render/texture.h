@@ -40,7 +40,12 @@ private:
 
     // Where the pixels come from: a bundled file, or `bitmap_`, or neither for a drawing target.
     std::string bundled_file_;
-    std::future<std::optional<Bitmap>> bitmap_;
+    std::shared_future<std::optional<Bitmap>> bitmap_;
+
+    // A loaded picture is drawn only once Textures has seen its pixels come, so that a frame never
+    // waits for them.
+    bool decoded_off_frame_ = false;
+    bool decoded_ = false;
 
     std::optional<TextureRegion> region_;
 };

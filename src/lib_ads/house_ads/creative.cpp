@@ -13,8 +13,10 @@ std::optional<double> shown_number(const Json& record, std::string_view flag,
 }
 
 std::optional<std::map<std::string, std::string>> read_assets(const Json& table) {
+    // Each is a download of its own, one after another.
+    constexpr std::size_t max_assets = 64;
     const auto entries = keyed_entries(table);
-    if (!entries) {
+    if (!entries || entries->size() > max_assets) {
         return std::nullopt;
     }
     std::map<std::string, std::string> assets;

@@ -2,6 +2,8 @@
 
 #include "engine/core/text.h"
 #include "engine/io/json.h"
+#include "engine/io/picture_download.h"
+#include "lib_ads/house_ads/layout_template.h"
 #include "lib_ads/house_ads/server_names.h"
 
 namespace fornelo {
@@ -97,7 +99,8 @@ bool CreativeLoader::has_current_template() const {
 void CreativeLoader::on_template_request(const Json& reply) {
     const Json& layout = json::member(reply, "template");
     const std::string file = in_house_ad_cache(creative_.template_name);
-    if (!layout.is_object() || !frame_.utils.tables.saveTable(layout, file)) {
+    if (!layout.is_object() || !has_honest_size(layout) ||
+        !frame_.utils.tables.saveTable(layout, file)) {
         return fail(refusal(template_refused, reply));
     }
     download_images();
@@ -115,9 +118,9 @@ void CreativeLoader::download_images() {
         if (!name || !image_file_name(plain_address)) {
             return fail({.info = "Error: bad asset data" + plain_address});
         }
-        images.push_back({.url = frame_.mivora_settings.network_mode + address,
-                          .filename = in_house_ad_cache(*name),
-                          .accept = is_png});
+        images.push_back(picture_download(frame_.runtime.codec,
+                                          frame_.mivora_settings.network_mode + address,
+                                          in_house_ad_cache(*name), is_png));
         if (frame_.runtime.files.exists(images.back().filename)) {
             log_("asset exists: {}", *name);
         }
@@ -134,6 +137,8 @@ void CreativeLoader::on_image_failed(const Download& image, const HttpReply& rep
     if (reply.ok() && !is_png(reply)) {
         fail({.info = "asset content_type error: " + reply.header("content-type"),
               .url = image.url});
+    } else if (reply.ok() && !reply.response.empty()) {
+        fail({.info = "asset damaged", .url = image.url});
     } else {
         fail(http_failure("asset status: ", image.url, reply));
     }

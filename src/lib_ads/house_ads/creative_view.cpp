@@ -13,6 +13,8 @@ namespace {
 constexpr auto spare_close_image = "cross_icon/xp_cancel.png";
 constexpr double clip_margin = 1;
 constexpr Millis back_button_delay = 1000;
+constexpr double max_blur = 512;
+constexpr double hd_density = 2;
 
 template <class T>
 T* find_in(const std::map<std::string, Handle<T>>& collection, const std::string& key) {
@@ -30,7 +32,12 @@ Size creative_extent(const Frame& frame) {
 
 CreativeView::CreativeView(Parent parent, const Frame& frame, ParentalGate& parental_gate,
                            Creative creative, const LayoutTemplate& layout)
-    : ManagedObject(parent, frame), parental_gate_(parental_gate), creative_(std::move(creative)) {
+    : ManagedObject(parent, frame),
+      parental_gate_(parental_gate),
+      creative_(std::move(creative)),
+      pictures_(engine().textures, engine().screen, [this](const std::string& file) {
+          log_("{} left out: the ad holds all the pictures it may", file);
+      }) {
     clip = Box::around({}, extent_).grown(clip_margin).size();
     for (const char* name : {"back", "main", "front"}) {
         add_layer(name);
@@ -106,7 +113,7 @@ DisplayObject* CreativeView::make_element(const TemplateItem& item, Group& paren
                        ? &parent.add<Image>({.file = spare_close_image, .size = size})
                        : nullptr;
         case TemplateItem::Type::rect:
-            return &parent.add<Rect>({.size = size, .fill = item.color});
+            return make_rect(item, parent, size);
         case TemplateItem::Type::rating:
             return &parent.add<RatingBadge>(creative_.rating, item.rating);
         case TemplateItem::Type::control:
@@ -129,6 +136,17 @@ DisplayObject* CreativeView::make_image(const TemplateItem& item, Group& parent,
     const std::string file = in_house_ad_cache(*name);
     const auto texture = picture(file, item.blur.value_or(0));
     return texture ? &parent.add<Image>({.file = file, .size = size, .texture = texture}) : nullptr;
+}
+
+DisplayObject* CreativeView::make_rect(const TemplateItem& item, Group& parent, Size size) {
+    if (!item.blur || size.width <= 0 || size.height <= 0) {
+        return &parent.add<Rect>({.size = size, .fill = item.color});
+    }
+    // In pixels of the "-hd" file, as for a picture.
+    const double radius = std::min(*item.blur, max_blur) / 2 / hd_density;
+    auto& rect = parent.add<Image>({.size = size, .texture = soft_rect(engine(), size, radius)});
+    rect.tint = item.color;
+    return &rect;
 }
 
 DisplayObject* CreativeView::find_controlled(const TemplateItem& item) const {
@@ -157,13 +175,9 @@ void CreativeView::position_element(DisplayObject& element, const TemplateItem& 
 }
 
 std::shared_ptr<Texture> CreativeView::picture(const std::string& file, double blur) {
-    const auto [entry, is_new] = pictures_.try_emplace({file, blur});
-    if (is_new) {
-        // Counted in pixels of the "-hd" file, the same blur would look half as wide.
-        const double pixels = blur / frame().layout.sizeMultiply;
-        entry->second = engine().textures.load(file, Directory::documents, pixels);
-    }
-    return entry->second;
+    // Counted in pixels of the "-hd" file, the same blur would look half as wide.
+    const double pixels = blur / frame().layout.sizeMultiply;
+    return pictures_.load(file, Directory::documents, pixels);
 }
 
 void CreativeView::on_element_touch(DisplayObject& element, TemplateItem::Touch role,

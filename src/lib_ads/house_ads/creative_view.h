@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/display/image.h"
+#include "engine/render/picture_budget.h"
 #include "lib_ads/house_ads/creative.h"
 #include "lib_ads/house_ads/layout_template.h"
 #include "toolkit/lib_object.h"
@@ -32,6 +33,7 @@ private:
     Group& prepare_parent(const TemplateItem& item);
     DisplayObject* make_element(const TemplateItem& item, Group& parent);
     DisplayObject* make_image(const TemplateItem& item, Group& parent, Size size);
+    DisplayObject* make_rect(const TemplateItem& item, Group& parent, Size size);
     DisplayObject* find_controlled(const TemplateItem& item) const;
     void position_element(DisplayObject& element, const TemplateItem& item,
                           const std::vector<Box>& blocks) const;
@@ -46,7 +48,7 @@ private:
     const Creative creative_;
     const Size extent_ = creative_extent(frame());
     Logger log_ = frame().logger("LIB_ADS_MIVORA");
-    std::map<std::pair<std::string, double>, std::shared_ptr<Texture>> pictures_;
+    PictureBudget pictures_;
     bool back_button_enabled_ = false;
 };
 

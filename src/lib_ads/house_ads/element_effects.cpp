@@ -36,6 +36,27 @@ double pulse_share(const Box& screen) {
 
 }  // namespace
 
+std::shared_ptr<Texture> soft_rect(Engine& engine, Size size, double radius) {
+    constexpr double max_reach = 8;
+    constexpr double max_side = 256;
+    constexpr double least = 1e-3;
+    const double longest = std::max({size.width, size.height, least});
+    const double density =
+        std::min({engine.screen.scale(), max_reach / std::max(radius, least), max_side / longest});
+    const auto pixels = [density](double units) {
+        return std::max(1, int(std::ceil(units * density)));
+    };
+    const int reach = std::max(1, int(std::lround(radius * density)));
+    Bitmap white({pixels(size.width), pixels(size.height)});
+    std::ranges::fill(white.pixels, Pixel{255, 255, 255, 255});
+    Bitmap spread({white.size.width + 2 * reach, white.size.height + 2 * reach});
+    spread.paste(white, reach, reach);
+    spread.blur(reach);
+    white.paste(spread, -reach, -reach);
+    const double natural_density = white.size.width / size.width;
+    return engine.textures.from_bitmap(std::move(white), natural_density);
+}
+
 void apply_custom_params(DisplayObject& element, const CustomParams& params) {
     element.x = params.x.value_or(element.x);
     element.y = params.y.value_or(element.y);

@@ -160,10 +160,14 @@ BlockLayout read_blocks(const Fields& layout) {
 
 }  // namespace
 
+bool has_honest_size(const Json& record) {
+    return json::member(json::member(record, "layout"), "items").size() <= max_items;
+}
+
 std::optional<LayoutTemplate> read_layout_template(const Json& record) {
     const Json& layout = json::member(record, "layout");
     const Json items = keyed_entries(json::member(layout, "items")).value_or(Json());
-    if (!layout.is_object() || items.size() > max_items) {
+    if (!layout.is_object() || !has_honest_size(record)) {
         return std::nullopt;
     }
     LayoutTemplate result{.blocks = read_blocks(Fields(layout))};

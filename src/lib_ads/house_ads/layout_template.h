@@ -68,6 +68,9 @@ struct LayoutTemplate {
     std::vector<TemplateItem> items;  ///< In drawing order.
 };
 
+/// Whether the record has no more items than any honest template: one that has is refused.
+bool has_honest_size(const Json& record);
+
 /// Nothing when the record has no layout, or more items than any honest one.
 std::optional<LayoutTemplate> read_layout_template(const Json& record);
 

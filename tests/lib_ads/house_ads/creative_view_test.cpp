@@ -88,6 +88,20 @@ TEST(CreativeView, BlurSoftensAPicture) {
         {"z": 2, "type": "control", "object": "items", "object_id": 1, "blur": 64}])"));
 }
 
+TEST(CreativeView, BlurSoftensTheEdgesOfARectangle) {
+    const auto red_at = [](const char* items, Vec2 point) {
+        ShownView ad(items);
+        return ad.pixel(ad.screenshot(), Screen::centre + point).r;
+    };
+    const char* sharp = R"([{"type": "rect", "w": 100, "h": 100, "color": [1, 0, 0]}])";
+    const char* soft = R"([{"type": "rect", "w": 100, "h": 100, "color": [1, 0, 0], "blur": 80,
+                            "custom_params": {"color": [0.5, 0, 0]}}])";
+    EXPECT_EQ(red_at(sharp, {48, 0}), 255);
+    EXPECT_NEAR(red_at(soft, {0, 0}), 128, 2);
+    EXPECT_LT(red_at(soft, {48, 0}), 100);
+    EXPECT_EQ(red_at(soft, {60, 0}), 0);
+}
+
 TEST(CreativeView, ThePulseSwellsAndReturnsForEver) {
     ShownView ad(R"({"a": {"asset": "a", "w": 200, "h": 100, "animate": 1}})");
     const Quad& corners = static_cast<Image*>(ad.find("xpcache/a.png").object)->corner_offsets;

@@ -3,6 +3,7 @@
 #include "engine/io/crypto.h"
 #include "house_ads_fixture.h"
 #include "support/server/default_routes.h"
+#include "support/server/huge_pictures.h"
 
 namespace fornelo {
 namespace {
@@ -170,6 +171,10 @@ TEST_F(HouseAdsTest, ANewLoadReplacesTheOneUnderWayAndAnAdShowsOnce) {
 }
 
 TEST_F(HouseAdsTest, BadRepliesEndTheLoadAndStoreNothing) {
+    Json too_many_items = empty_template;
+    for (int item = 0; item < 300; ++item) {
+        too_many_items["template"]["layout"]["items"].push_back({{"type", "rect"}});
+    }
     const struct {
         Json creative;
         std::string info;
@@ -183,6 +188,7 @@ TEST_F(HouseAdsTest, BadRepliesEndTheLoadAndStoreNothing) {
         {creative({{"template", "fish_icon.png"}}), "Error: template failed"},
         {creative(), "Error: layout template failed", {{"success", true}}},
         {creative(), "Error: layout template failed", {{"template", Json::object()}}},
+        {creative(), "Error: layout template failed", too_many_items},
     };
     HouseAdsRig ads(options());
     for (const auto& [reply, info, layout] : cases) {
@@ -197,8 +203,14 @@ TEST_F(HouseAdsTest, BadRepliesEndTheLoadAndStoreNothing) {
 
 TEST_F(HouseAdsTest, BadImageNamesEndTheLoadBeforeAnyDownload) {
     HouseAdsRig ads(options());
-    serve(creative({{"assets", nullptr}}));
-    EXPECT_EQ(ads.load().info, "Error: missing assets data");
+    Json too_many = Json::object();
+    for (int asset = 0; asset < 100; ++asset) {
+        too_many[std::to_string(asset)] = server.host() + "/pictures/fish_icon.png";
+    }
+    for (const Json& assets : {Json(), too_many}) {
+        serve(creative({{"assets", assets}}));
+        EXPECT_EQ(ads.load().info, "Error: missing assets data");
+    }
     for (const std::string address : {"host/", "host/t", "host/..", "host/.png", "h/..\\x.png"}) {
         serve(creative({{"assets", {{"b", address}}}}));
         EXPECT_EQ(ads.load().info, "Error: bad asset data" + address);
@@ -208,6 +220,7 @@ TEST_F(HouseAdsTest, BadImageNamesEndTheLoadBeforeAnyDownload) {
 
 TEST_F(HouseAdsTest, AFailedImageIsNeverCached) {
     const std::string png = "image/png";
+    const std::string picture = server.reply_to("/pictures/fish_icon.png").body;
     const std::pair<ServerReply, testing::Matcher<std::string>> cases[] = {
         {{.status = 404, .body = "gone", .content_type = png}, "asset status: 404"},
         {{.content_type = png}, "asset status: 200"},
@@ -215,6 +228,9 @@ TEST_F(HouseAdsTest, AFailedImageIsNeverCached) {
          "asset content_type error: image/png; q=1"},
         {{.body = "half", .content_type = png, .delivery = ServerReply::Delivery::cut_off},
          Not(IsEmpty())},
+        {{.body = "<html>Server error</html>", .content_type = png}, "asset damaged"},
+        {{.body = picture.substr(0, picture.size() / 2), .content_type = png}, "asset damaged"},
+        {{.body = picture.substr(0, picture.size() - 4), .content_type = png}, "asset damaged"},
     };
     HouseAdsRig ads(options());
     serve(creative());
@@ -222,6 +238,33 @@ TEST_F(HouseAdsTest, AFailedImageIsNeverCached) {
         server.route("/pictures/*", reply);
         EXPECT_THAT(ads.load().info.value_or(""), info);
         EXPECT_THAT(stored_files(), ElementsAre("xpcache/t"));
+    }
+}
+
+TEST_F(HouseAdsTest, HugePicturesAndManyBlursStayWithinTwelveScreens) {
+    constexpr std::size_t twelve_screens = 12 * 720 * 1280 * 4;
+    const struct {
+        std::string name;
+        PixelSize size;
+        std::size_t pictures;
+        std::size_t items;
+        bool blurred;
+        bool left_out;
+    } cases[] = {
+        {"huge", {4096, 4096}, 16, 16, false, false},
+        {"blurred", {4096, 4096}, 1, 250, true, false},
+        {"posters", {1152, 2048}, 16, 16, false, true},
+    };
+    for (const auto& one : cases) {
+        serve_huge_house_ad(server, one.name, one.size.width, one.size.height, one.pictures,
+                            one.items, one.blurred);
+        HouseAdsRig ads(options({.debug = true}));
+        ads.load();
+        ads.show();
+        ads.draw_frame();
+        EXPECT_LE(ads.stats().texture_bytes, twelve_screens) << one.name;
+        EXPECT_EQ(ads.has_printed("left out: the ad holds all the pictures it may"), one.left_out)
+            << one.name;
     }
 }
 

@@ -32,6 +32,7 @@ Rig::Rig(const LaunchOptions& options)
 void Rig::begin_frame() {
     http_.settle(time_for_a_request);
     engine.worker.settle(time_for_the_worker);
+    engine.textures.finish_decoding();
     now_ = ++frames_ * frame_time;
     clock_.advance(frame_time);
 }
@@ -89,6 +90,9 @@ bool Rig::answer(std::string_view label) {
 }
 
 Bitmap Rig::screenshot() {
+    engine.textures.finish_decoding();
+    engine.textures.take_decoded();
+    engine.textures.upload_all_next_time();
     painter.build(renderer.size());
     renderer.draw(painter.list(), TextureId::none);
     return renderer.read_pixels(TextureId::none);

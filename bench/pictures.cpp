@@ -1,0 +1,102 @@
+// What a frame costs, and what the pictures hold, when a server sends the largest pictures that
+// it may: the frames from the show of a house ad or the opening of the carousel on.
+
+#include "frame_meter.h"
+#include "lib_ads/house_ads/house_ads_fixture.h"
+#include "support/server/default_routes.h"
+#include "support/server/huge_pictures.h"
+#include "support/test_app.h"
+
+namespace fornelo {
+namespace {
+
+constexpr int frames = 120;
+constexpr double megabyte = 1 << 20;
+
+void report_pictures(benchmark::State& state, const FrameMeter& meter, std::size_t most_bytes) {
+    meter.report(state);
+    state.counters["held_MB"] = double(most_bytes) / megabyte;
+}
+
+struct HouseAd {
+    int width;
+    int height;
+    std::size_t pictures;
+    std::size_t items;
+    bool blurred;
+};
+
+void show_house_ad(benchmark::State& state, const HouseAd& ad) {
+    StandInServer server;
+    add_default_routes(server);
+    serve_huge_house_ad(server, "bench", ad.width, ad.height, ad.pictures, ad.items, ad.blurred);
+    const TemporaryDirectory data;
+    Json config = server.config();
+    config["parental_gate"] = false;
+    HouseAdsRig ads({.config = config, .data = data.path()});
+    ads.load();
+    ads.draw_frame();
+    FrameMeter meter(ads);
+    std::size_t most_bytes = 0;
+    bool shown = false;
+    for (auto _ : state) {
+        state.SetIterationTime(meter.draw([&] {
+            if (!std::exchange(shown, true)) {
+                ads.provider->show_interstitial({});
+            }
+        }));
+        most_bytes = std::max(most_bytes, ads.stats().texture_bytes);
+    }
+    report_pictures(state, meter, most_bytes);
+}
+
+/// Opens the carousel at the first of its games and turns it once a second.
+void browse_carousel(benchmark::State& state, std::size_t games) {
+    constexpr int frames_a_turn = 60;
+    constexpr Vec2 right_arrow{300, 240};
+    StandInServer server;
+    add_default_routes(server);
+    server.route("/mivora_igxp.php", {.body = huge_poster_list(server, games).dump()});
+    const TemporaryDirectory data;
+    Json config = server.config();
+    config.update({{"disable_remote_config", true},
+                   {"hide_gdpr_notice", true},
+                   {"show_crosspromo_icon", true}});
+    TestApp game({.config = config, .data = data.path()});
+    game.start();
+    auto& icon = game.app.lib_crosspromo_icon();
+    icon.new_crosspromo_button(game.engine.stage, 1);
+    game.wait_until([&] { return icon.games().size() == games; });
+    game.draw_frame();
+    FrameMeter meter(game);
+    std::size_t most_bytes = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        state.SetIterationTime(meter.draw([&] {
+            if (frame == 0) {
+                icon.new_crosspromo(game.engine.stage, icon.games().front().app_sku);
+            } else if (frame % frames_a_turn == 0) {
+                game.down(right_arrow);
+                game.up(right_arrow);
+            }
+            ++frame;
+        }));
+        most_bytes = std::max(most_bytes, game.stats().texture_bytes);
+    }
+    report_pictures(state, meter, most_bytes);
+}
+
+const bool registered = [] {
+    add_benchmark("pictures/house_ad_16_huge", frames, [](auto& state) {
+        show_house_ad(state, {4096, 4096, 16, 16, false});
+    });
+    add_benchmark("pictures/house_ad_250_blurs", frames, [](auto& state) {
+        show_house_ad(state, {4096, 4096, 1, 250, true});
+    });
+    add_benchmark("pictures/carousel_24_huge", 24 * 60,
+                  [](auto& state) { browse_carousel(state, 24); });
+    return true;
+}();
+
+}  // namespace
+}  // namespace fornelo

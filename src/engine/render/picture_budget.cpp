@@ -1,0 +1,54 @@
+#include "engine/render/picture_budget.h"
+
+#include <algorithm>
+
+namespace fornelo {
+namespace {
+
+std::size_t bytes_of(PixelSize size) {
+    return sizeof(Pixel) * std::size_t(size.width) * std::size_t(size.height);
+}
+
+}  // namespace
+
+PictureBudget::PictureBudget(Textures& textures, const Screen& screen,
+                             std::function<void(const std::string&)> on_left_out)
+    : textures_(textures),
+      limit_(std::size_t(screens *
+                         bytes_of({int(screen.pixels().width), int(screen.pixels().height)}))),
+      on_left_out_(std::move(on_left_out)) {}
+
+std::shared_ptr<Texture> PictureBudget::load(const std::string& name, Directory directory,
+                                             double blur) {
+    const auto size = textures_.decoded_size(name, directory, blur);
+    if (!size) {
+        return nullptr;
+    }
+    if (auto shared = textures_.loaded(name, directory, blur); shared && holds(shared)) {
+        return shared;
+    }
+    if (held() + bytes_of(*size) > limit_) {
+        on_left_out_(name);
+        return nullptr;
+    }
+    auto texture = textures_.load(name, directory, blur);
+    std::erase_if(given_, [](const auto& given) { return given.expired(); });
+    given_.push_back(texture);
+    return texture;
+}
+
+std::size_t PictureBudget::held() const {
+    std::size_t bytes = 0;
+    for (const auto& given : given_) {
+        if (const auto texture = given.lock()) {
+            bytes += bytes_of(texture->pixels());
+        }
+    }
+    return bytes;
+}
+
+bool PictureBudget::holds(const std::shared_ptr<Texture>& texture) const {
+    return std::ranges::any_of(given_, [&](const auto& given) { return given.lock() == texture; });
+}
+
+}  // namespace fornelo

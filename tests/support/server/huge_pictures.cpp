@@ -1,0 +1,60 @@
+#include "support/server/huge_pictures.h"
+
+#include <fstream>
+
+#include "host/directories.h"
+#include "host/sdl_image_codec.h"
+#include "support/server/crosspromo_routes.h"
+
+namespace fornelo {
+
+std::string plain_png(int width, int height) {
+    Bitmap bitmap({width, height});
+    std::ranges::fill(bitmap.pixels, Pixel{200, 60, 90, 255});
+    const TemporaryDirectory folder;
+    const auto file = folder.path() / "plain.png";
+    SdlImageCodec::save_png(bitmap, file);
+    std::ifstream stream(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+
+void serve_huge_house_ad(StandInServer& server, const std::string& name, int width, int height,
+                         std::size_t pictures, std::size_t items, bool blurred) {
+    server.route("/" + name + "/*",
+                 {.body = plain_png(width, height), .content_type = "image/png"});
+    nlohmann::json assets = nlohmann::json::object();
+    nlohmann::json layout = nlohmann::json::array();
+    for (std::size_t item = 0; item < items; ++item) {
+        const std::string key = std::to_string(item % pictures);
+        assets[key] = fmt::format("{}/{}/{}{}.png", server.host(), name, name, key);
+        layout.push_back({{"asset", key}});
+        if (blurred) {
+            layout.back()["blur"] = item + 1;
+        }
+    }
+    const nlohmann::json creative{
+        {"success", true},
+        {"request_id", "r"},
+        {"assets", {{"template", name}, {"tpl_version", 1}, {"assets", assets}}}};
+    const nlohmann::json layout_template{
+        {"success", true}, {"template", {{"version", 1}, {"layout", {{"items", layout}}}}}};
+    server.route("/mivora_xp.php", [=](const ServerRequest& request) {
+        return ServerReply{.body = (request.param("tpl") ? layout_template : creative).dump()};
+    });
+}
+
+nlohmann::json huge_poster_list(StandInServer& server, std::size_t games) {
+    server.route("/huge_posters/*", {.body = plain_png(4096, 4096), .content_type = "image/png"});
+    nlohmann::json list = icon_list_reply(server.host(), 1);
+    const nlohmann::json first = list["assets_data"][0];
+    for (std::size_t index = 1; index < games; ++index) {
+        nlohmann::json& entry = list["assets_data"].emplace_back(first);
+        entry["app_sku"] = fmt::format("game{}", index);
+        entry["position"] = index + 1;
+        entry["image_portrait"]["image_hd"] =
+            server.url(fmt::format("/huge_posters/poster{}-hd.png", index));
+    }
+    return list;
+}
+
+}  // namespace fornelo
