@@ -18,7 +18,7 @@ App::App(Engine& engine, const Extensions& extensions, const Build& build)
     engine_.errors.warning.listen(*this,
                                   [this](const std::string& text) { log_.plain("{}", text); });
     if (settings_.debug && frame_.device().is_simulator()) {
-        is_dev_machine(frame_, *this);
+        is_dev_machine(frame_, modules_.mivora_settings(), *this);
     }
     lib_system_ui_.emplace(frame_);
     frame_.overlays.opened.listen(*this, [this] { engine_.touches.cancel(); });
@@ -51,7 +51,7 @@ void App::execute_main() {
     engine_.device.print(fmt::format("sizeMultiply:{}", frame_.layout.sizeMultiply));
     frame_.session.notifications = settings_.push_notifications;
     frame_.sounds.set_up();
-    lib_ui_.emplace(frame_, engine_.stage, advertising_->lib_ads);
+    lib_ui_.emplace(frame_, engine_.stage, advertising_->lib_ads, notifications_init_blocked_);
     back_key_.emplace(frame_, engine_.scenes, *lib_ui_);
     open_menu();
     if (settings_.debug) {

@@ -26,6 +26,12 @@ public:
 
     Frame& frame() { return frame_; }
 
+    /// The settings that the frame shows read-only, for a tool or a test that writes into them.
+    Settings& mivora_settings() { return modules_.mivora_settings(); }
+
+    /// What the popups tell the reminders.
+    NotificationsInitBlock& notifications_init_blocked() { return notifications_init_blocked_; }
+
     /// These throw until start-up has made them.
     const Toolkit& toolkit() const { return toolkit_.value(); }
     Advertising& advertising() { return advertising_.value(); }
@@ -44,7 +50,8 @@ private:
     const Settings& settings_ = frame_.mivora_settings;
     Logger log_ = frame_.logger("MAIN");
     Console console_{frame_, engine_.stage};
-    Services services_{frame_};
+    NotificationsInitBlock notifications_init_blocked_;
+    Services services_{frame_, modules_.mivora_settings(), notifications_init_blocked_};
 
     // Each of these is made when start-up comes to it.
     std::optional<LibSystemUi> lib_system_ui_;

@@ -4,7 +4,7 @@ namespace fornelo {
 
 void Services::load_remote_config() {
     if (!settings_.disable_remote_config) {
-        loaded(remote_config_).get_config();
+        loaded(remote_config_, writable_settings_).get_config();
     }
 }
 
@@ -48,7 +48,7 @@ void Services::load_gdpr_notice(Engine& engine, const Toolkit& toolkit) {
 
 void Services::init_notifications() {
     if (settings_.push_notifications) {
-        loaded(lib_notification_).init({});
+        loaded(lib_notification_, notifications_init_blocked_).init({});
     }
 }
 

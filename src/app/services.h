@@ -14,7 +14,13 @@ namespace fornelo {
 /// Owns the services, and starts those that the build settings switch on. Nothing waits for them.
 class Services {
 public:
-    explicit Services(const Frame& frame) : frame_(frame) {}
+    /// Remote configuration writes into `settings`, the frame's own. The reminders read and clear
+    /// `notifications_init_blocked`.
+    Services(const Frame& frame, Settings& settings,
+             NotificationsInitBlock& notifications_init_blocked)
+        : frame_(frame),
+          writable_settings_(settings),
+          notifications_init_blocked_(notifications_init_blocked) {}
 
     // The steps of start-up
     void load_remote_config();
@@ -31,14 +37,16 @@ public:
     LibFirebase& lib_firebase() { return loaded(lib_firebase_); }
 
 private:
-    template <class Module>
-    Module& loaded(std::optional<Module>& module) {
-        return module ? *module : module.emplace(frame_);
+    template <class Module, class... Args>
+    Module& loaded(std::optional<Module>& module, Args&... args) {
+        return module ? *module : module.emplace(frame_, args...);
     }
 
     void init_singular();
 
     const Frame& frame_;
+    Settings& writable_settings_;
+    NotificationsInitBlock& notifications_init_blocked_;
     const Settings& settings_ = frame_.mivora_settings;
     Logger log_ = frame_.logger("MAIN");
     std::optional<RemoteConfig> remote_config_;

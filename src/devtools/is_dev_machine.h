@@ -4,8 +4,8 @@
 
 namespace fornelo {
 
-/// Overwrites a few build settings with values that make testing faster. Start-up calls it in a
-/// debug build in the simulator.
-void is_dev_machine(Frame& frame, const Owner& app);
+/// Overwrites a few of the frame's build settings, `settings`, with values that make testing
+/// faster. Start-up calls it in a debug build in the simulator.
+void is_dev_machine(const Frame& frame, Settings& settings, const Owner& app);
 
 }  // namespace fornelo

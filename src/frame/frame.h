@@ -25,15 +25,14 @@ struct Frame {
     /// All of config/*.json and the launch's overlay, for keys that are not build settings.
     const Json& configuration;
 
-    Settings& mivora_settings;
+    /// Remote configuration and the development-machine overrides write into it, through the
+    /// `Settings&` that start-up hands them; a read sees their latest values.
+    const Settings& mivora_settings;
     Session& session;
     Utils& utils;
     const Layout& layout;
     Sounds& sounds;
     Overlays& overlays;
-
-    /// Set when a finished game led to a prompt or an ad, so that no permission request follows it.
-    bool& notifications_init_blocked;
 };
 
 }  // namespace fornelo

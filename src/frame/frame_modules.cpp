@@ -20,8 +20,7 @@ FrameModules::FrameModules(Runtime& runtime, const Extensions& extensions, const
              .utils = utils_,
              .layout = layout_,
              .sounds = sounds_,
-             .overlays = overlays_,
-             .notifications_init_blocked = notifications_init_blocked_} {
+             .overlays = overlays_} {
     merge_configuration(configuration_, build.overlay);
 }
 

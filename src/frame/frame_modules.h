@@ -14,6 +14,9 @@ public:
 
     Frame& frame() { return frame_; }
 
+    /// The settings that the frame shows read-only, for the few that write into them.
+    Settings& mivora_settings() { return mivora_settings_; }
+
 private:
     Extensions extensions_;
     Json configuration_;
@@ -23,7 +26,6 @@ private:
     Layout layout_;
     Sounds sounds_;
     Overlays overlays_;
-    bool notifications_init_blocked_ = false;
     Frame frame_;
 };
 

@@ -17,7 +17,7 @@ bool LibNotification::init(const Options& options) {
     } else if (!initialized_) {
         start_if_allowed(options);
     }
-    frame_.notifications_init_blocked = false;
+    notifications_init_blocked_.clear();
     return initialized_;
 }
 
@@ -79,7 +79,7 @@ bool LibNotification::serve_ios_delay() {
         session_.notifications_alert_shown) {
         return true;
     }
-    if (frame_.notifications_init_blocked) {
+    if (notifications_init_blocked_.is_blocked()) {
         return false;
     }
     const Seconds now = runtime_.clock.now();
@@ -95,7 +95,7 @@ bool LibNotification::serve_ios_delay() {
 bool LibNotification::is_good_moment_to_ask() const {
     const Seconds installed_for = runtime_.clock.now() - session_.first_run;
     const double running_for = std::floor(runtime_.timeline.now() / 1000);
-    const bool blocked = frame_.notifications_init_blocked &&
+    const bool blocked = notifications_init_blocked_.is_blocked() &&
                          !settings_.notifications_request_allow_while_init_blocked;
     return installed_for >= settings_.fo_delay_notification.value_or(0) &&
            running_for >= settings_.notifications_request_min_seconds_running && !blocked;

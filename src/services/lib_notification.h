@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "frame/frame.h"
+#include "frame/notifications_init_block.h"
 #include "native/permissions.h"
 #include "services/reminder_scheduler.h"
 
@@ -27,7 +28,9 @@ public:
         bool user_initiated = false;  ///< Asks for the permission whatever the moment.
     };
 
-    explicit LibNotification(const Frame& frame) : frame_(frame) {}
+    /// Each `init` reads `notifications_init_blocked` and then clears it.
+    LibNotification(const Frame& frame, NotificationsInitBlock& notifications_init_blocked)
+        : frame_(frame), notifications_init_blocked_(notifications_init_blocked) {}
 
     /// Starts the reminders if the moment allows it; call it again at later quiet moments.
     /// Clears `notifications_init_blocked`, and answers `initialized`.
@@ -55,6 +58,7 @@ private:
     void on_system_event(SystemEvent::Type type);
 
     const Frame& frame_;
+    NotificationsInitBlock& notifications_init_blocked_;
     Runtime& runtime_ = frame_.runtime;
     const Settings& settings_ = frame_.mivora_settings;
     Session& session_ = frame_.session;

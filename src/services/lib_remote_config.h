@@ -23,8 +23,8 @@ class RemoteConfig : public Owner {
 public:
     enum class Mode { remote, local };
 
-    /// Sends nothing by itself.
-    explicit RemoteConfig(const Frame& frame) : frame_(frame) {}
+    /// Sends nothing by itself. It writes into `settings`, the frame's own.
+    RemoteConfig(const Frame& frame, Settings& settings) : frame_(frame), settings_(settings) {}
 
     /// Empty when no host is configured for the mode.
     std::string get_url() const;
@@ -47,7 +47,7 @@ private:
     void notify(const RemoteConfigEvent& event);
 
     const Frame& frame_;
-    Settings& settings_ = frame_.mivora_settings;
+    Settings& settings_;
     Logger log_ = frame_.logger("LIB_REMOTE_CONFIG");
     std::string app_id_ = settings_.more_games_app_id;
     Mode mode_ = Mode::remote;

@@ -30,7 +30,7 @@ Popup& LibUi::new_rate_dialog(Question::Answer callback) {
 void LibUi::on_game_finished(Millis delay) {
     const bool graphic_mode = frame_.mivora_settings.rate_dialog_graphic_mode.is_true();
     if (frame_.utils.rate.rateDialog(graphic_mode ? rate_dialog_presenter(delay) : nullptr)) {
-        frame_.notifications_init_blocked = true;
+        notifications_init_blocked_.block();
     } else {
         show_interstitial("minigame_finished");
     }
@@ -38,7 +38,7 @@ void LibUi::on_game_finished(Millis delay) {
 
 void LibUi::show_interstitial(const std::string& hook_name) {
     if (lib_ads_.show_interstitial(hook_name)) {
-        frame_.notifications_init_blocked = true;
+        notifications_init_blocked_.block();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/notifications_init_block.h"
 #include "toolkit/ads.h"
 #include "toolkit/want_to_exit_popup.h"
 
@@ -9,8 +10,14 @@ namespace fornelo {
 /// interstitial.
 class LibUi : private Owner {
 public:
-    LibUi(const Frame& frame, Group& stage, Ads& lib_ads)
-        : frame_(frame), stage_(stage), lib_ads_(lib_ads) {}
+    /// It sets `notifications_init_blocked` when a finished game leads to the rate prompt or to an
+    /// interstitial.
+    LibUi(const Frame& frame, Group& stage, Ads& lib_ads,
+          NotificationsInitBlock& notifications_init_blocked)
+        : frame_(frame),
+          stage_(stage),
+          lib_ads_(lib_ads),
+          notifications_init_blocked_(notifications_init_blocked) {}
 
     /// The caller destroys it. After a yes has been delivered, an interstitial is asked for, or in
     /// the mode `finished`, `on_game_finished` runs.
@@ -37,6 +44,7 @@ private:
     const Frame& frame_;
     Group& stage_;
     Ads& lib_ads_;
+    NotificationsInitBlock& notifications_init_blocked_;
     TaskSlot rate_dialog_timer_;
 };
 

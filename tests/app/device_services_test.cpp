@@ -115,7 +115,7 @@ TEST(Reminders, Android13AsksOnlyAtAQuietMomentAfterTheFirstMinute) {
     game.wait(59'000);
     enter_menu(game);
     game.wait(1000);
-    game.frame.notifications_init_blocked = true;
+    game.notifications_init_blocked.block();
     enter_menu(game);
     EXPECT_THAT(game.journal.calls_to("permissions"), IsEmpty());
 
@@ -174,7 +174,7 @@ TEST(Reminders, IosWaitsThreeMinutesInTheFirstRunOnly) {
         game.skip(179);
         enter_menu(game);
         game.skip(1);
-        game.frame.notifications_init_blocked = true;
+        game.notifications_init_blocked.block();
         enter_menu(game);
         game.wait(2000);
         EXPECT_THAT(scheduled, IsEmpty());

@@ -32,7 +32,7 @@ protected:
     }
 
     void set_remotely(Flag Settings::*setting, bool on) {
-        game->frame.mivora_settings.*setting = on;
+        game->mivora_settings.*setting = on;
         game->engine.events.dispatch(RemoteConfigEvent{});
     }
 

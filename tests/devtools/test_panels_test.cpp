@@ -21,8 +21,10 @@ struct Panels : TestApp {
 
     Group& open(const std::string& module) {
         panel.remove();
-        panel = test(module, {frame, app.advertising().adapters, app.advertising().lib_ads, ids},
-                     engine.stage);
+        panel = test(
+            module,
+            {frame, mivora_settings, app.advertising().adapters, app.advertising().lib_ads, ids},
+            engine.stage);
         return *panel;
     }
 

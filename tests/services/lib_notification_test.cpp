@@ -15,7 +15,8 @@ TEST(LibNotification, RegisteringStartsItAndPassesEveryAndroidField) {
         {"alert": "Hi", "title": "T", "image": "i.png", "url_params": "u", "payload": "p",
          "unique_id": true, "notification_id": 4}])");
     TestFrame app({.device = android_device(), .config = {{"notifications", texts}}});
-    LibNotification lib_notification(app.frame);
+    NotificationsInitBlock notifications_init_blocked;
+    LibNotification lib_notification(app.frame, notifications_init_blocked);
     EXPECT_TRUE(lib_notification.register_notifications());
     app.wait(100);
     EXPECT_THAT(app.calls_to("notifications"),
@@ -27,8 +28,9 @@ TEST(LibNotification, RegisteringStartsItAndPassesEveryAndroidField) {
 
 TEST(LibNotification, TheUsersOwnWishAsksAtAnyMoment) {
     TestFrame app({.device = android_device(33)});
-    LibNotification lib_notification(app.frame);
-    app.frame.notifications_init_blocked = true;
+    NotificationsInitBlock notifications_init_blocked;
+    notifications_init_blocked.block();
+    LibNotification lib_notification(app.frame, notifications_init_blocked);
     EXPECT_FALSE(lib_notification.register_notifications());
     EXPECT_FALSE(lib_notification.init({.register_delay = 500, .user_initiated = true}));
     app.wait(400);

@@ -28,7 +28,7 @@ TEST(RemoteConfig, MapsAReplyOntoTheSettings) {
         TestFrame app(
             {.config = {{"fo_delay_interstitial", 9}, {"fo_delay_banner_default_value", 30}}});
         EventLog<RemoteConfigEvent> events(app.events);
-        RemoteConfig config(app.frame);
+        RemoteConfig config(app.frame, app.mivora_settings);
         config.get_config();
         app.http.answer("mivora_rc", {.status = 304, .response = reply});
         app.wait(50);
@@ -60,7 +60,7 @@ TEST(RemoteConfig, AFailureIsAnnouncedAndChangesNothing) {
         SCOPED_TRACE(reply.response);
         TestFrame app;
         EventLog<RemoteConfigEvent> events(app.events);
-        RemoteConfig config(app.frame);
+        RemoteConfig config(app.frame, app.mivora_settings);
         config.get_config();
         app.http.answer("mivora_rc", reply);
         app.wait(50);
@@ -74,7 +74,7 @@ TEST(RemoteConfig, AFailureIsAnnouncedAndChangesNothing) {
 TEST(RemoteConfig, OnlyADebugBuildAsksTheLocalServerAndANewRequestReplacesTheOld) {
     for (const bool debug : {false, true}) {
         TestFrame app({.debug = debug});
-        RemoteConfig config(app.frame);
+        RemoteConfig config(app.frame, app.mivora_settings);
         config.get_config();
         config.set_mode(RemoteConfig::Mode::local);
         config.get_config();

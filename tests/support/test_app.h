@@ -19,6 +19,8 @@ public:
 
     App app;
     Frame& frame = app.frame();
+    Settings& mivora_settings = app.mivora_settings();  ///< For a test to write into.
+    NotificationsInitBlock& notifications_init_blocked = app.notifications_init_blocked();
 };
 
 }  // namespace fornelo

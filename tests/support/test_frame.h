@@ -36,7 +36,7 @@ public:
     StandIns stand_ins{*this};
     FrameModules modules;
     Frame& frame = modules.frame();
-    Settings& mivora_settings = frame.mivora_settings;
+    Settings& mivora_settings = modules.mivora_settings();  ///< For a test to write into.
     Session& session = frame.session;
 
     /// What has happened since start-up. A test may clear them.

@@ -50,14 +50,14 @@ protected:
     }
 
     void make_rate_prompt_due() {
-        game.frame.mivora_settings.rateDialog = true;
+        game.mivora_settings.rateDialog = true;
         game.frame.utils.rate.showRateDialog = true;
         game.skip(1000);
     }
 
     TestApp game;
     FakeAds ads;
-    LibUi lib_ui{game.frame, game.engine.stage, ads};
+    LibUi lib_ui{game.frame, game.engine.stage, ads, game.notifications_init_blocked};
     Handle<Popup> popup;
     std::vector<bool> answers;
 };
@@ -93,7 +93,7 @@ TEST_F(Popups, APressNeedsAReleaseOnTheButtonAndThenCannotBeDisturbed) {
 
     EXPECT_THAT(answers, ElementsAre(true));
     EXPECT_THAT(ads.asked, ElementsAre("minigame_exit"));
-    EXPECT_TRUE(game.frame.notifications_init_blocked);
+    EXPECT_TRUE(game.notifications_init_blocked.is_blocked());
 }
 
 TEST_F(Popups, WhatIsHeldWhenAnAlertOpensIsNotPressed) {
@@ -113,18 +113,18 @@ TEST_F(Popups, AFinishedGameLeadsToAnInterstitialOrTheRatePromptButNotBoth) {
     ask(ExitMode::finished);
     press("button_ok.png");
     EXPECT_THAT(ads.asked, ElementsAre("minigame_finished"));
-    EXPECT_FALSE(game.frame.notifications_init_blocked);
+    EXPECT_FALSE(game.notifications_init_blocked.is_blocked());
 
     make_rate_prompt_due();
     lib_ui.on_game_finished();
     EXPECT_TRUE(game.answer("Remind me later"));
     EXPECT_EQ(ads.asked.size(), 1);
-    EXPECT_TRUE(game.frame.notifications_init_blocked);
+    EXPECT_TRUE(game.notifications_init_blocked.is_blocked());
 }
 
 TEST_F(Popups, TheGraphicRateDialogComesAfterTheDelayAndOpensTheStore) {
     make_rate_prompt_due();
-    game.frame.mivora_settings.rate_dialog_graphic_mode = true;
+    game.mivora_settings.rate_dialog_graphic_mode = true;
     lib_ui.on_game_finished(250);
     game.wait(200);
     EXPECT_FALSE(lib_ui.rate_dialog);

@@ -17,7 +17,8 @@ constexpr Color wall = Color::from_bytes(58, 68, 84);
 
 PanelHarness::PanelHarness(Parent parent, App& app)
     : Group(parent),
-      context_{app.frame(), app.advertising().adapters, app.advertising().lib_ads,
+      context_{app.frame(), app.mivora_settings(), app.advertising().adapters,
+               app.advertising().lib_ads,
                lib_ads_settings_test(app.frame().mivora_settings.targetPlatform)},
       console_(app.frame(), *this) {
     Frame& frame = context_.frame;

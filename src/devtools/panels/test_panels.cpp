@@ -11,10 +11,10 @@ namespace {
 constexpr auto remote_config_module = "lib_remote_config";
 constexpr auto library_module = "lib_ads_v2";
 
-Column remote_config_panel(const Frame& frame) {
+Column remote_config_panel(const Frame& frame, Settings& settings) {
     using Mode = RemoteConfig::Mode;
     frame.logger("LIB_REMOTE_CONFIG")("Generate test buttons");
-    const auto config = std::make_shared<RemoteConfig>(frame);
+    const auto config = std::make_shared<RemoteConfig>(frame, settings);
     const PanelRow get_config("Get config", [config] { config->get_config(); });
     const PanelRow mode(
         [config] { return fmt::format("Mode: {}", to_string(config->mode())); },
@@ -35,7 +35,7 @@ Column house_ads_panel(const AdapterRows& rows, LibAdsMivora& provider) {
 
 Column column_of(const std::string& module, const PanelContext& context) {
     if (module == remote_config_module) {
-        return remote_config_panel(context.frame);
+        return remote_config_panel(context.frame, context.mivora_settings);
     }
     const AdapterRows rows(context, module);
     if (module == house_ads_provider) {

@@ -16,6 +16,7 @@ struct InfoEvent {
 /// What the test panels drive. It outlives them.
 struct PanelContext {
     Frame& frame;
+    Settings& mivora_settings;  ///< The frame's own: the remote configuration panel writes into it.
     AdapterRegistry& adapters;
     LibAdsV2& lib_ads;
 

@@ -73,7 +73,7 @@ void read_games_list(TestApp&, StandInServer&, const std::string& text) {
 }
 
 void read_remote_config(TestApp& game, StandInServer&, const std::string& text) {
-    RemoteConfig(game.frame).parse_config(parsed(text));
+    RemoteConfig(game.frame, game.mivora_settings).parse_config(parsed(text));
     game.next_frame();
 }
 
