@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/io/json.h"
+#include "frame/settings_keys.h"
 
 namespace fornelo {
 namespace {
@@ -58,6 +59,16 @@ void merge_configuration(Json& configuration, const Json& values) {
             configuration[key] = value;
         }
     }
+}
+
+std::vector<std::string> unknown_keys(const Json& values, const Json& configuration) {
+    std::vector<std::string> unknown;
+    for (const auto& [key, value] : json::members(values)) {
+        if (!is_setting(key) && !configuration.contains(key)) {
+            unknown.push_back(key);
+        }
+    }
+    return unknown;
 }
 
 }  // namespace fornelo

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/io/files.h"
 #include "engine/io/json_fwd.h"
@@ -22,5 +24,9 @@ Json load_configuration(const Files& files);
 
 /// Replaces each key that `values` names as a whole; null removes it.
 void merge_configuration(Json& configuration, const Json& values);
+
+/// The keys of `values` that name neither a setting nor a member of `configuration`: most likely
+/// misspelt, since nothing reads them.
+std::vector<std::string> unknown_keys(const Json& values, const Json& configuration);
 
 }  // namespace fornelo

@@ -234,4 +234,8 @@ void lay_over(Settings& settings, const Json& values) {
     }
 }
 
+bool is_setting(std::string_view name) {
+    return std::ranges::find(keys, name, &Key::name) != std::end(keys);
+}
+
 }  // namespace fornelo

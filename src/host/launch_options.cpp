@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/text.h"
 #include "engine/io/files.h"
@@ -90,6 +91,15 @@ Json bundled_configuration() {
     return load_configuration(Files({.resources = resource_directory()}));
 }
 
+/// Nothing reads a misspelt key, so it is told; the game runs on without it.
+void warn_of_unknown_keys(const Json& overlay, const Json& configuration) {
+    const auto unknown = unknown_keys(overlay, configuration);
+    if (!unknown.empty()) {
+        fmt::print(stderr, "fornelo: --config: unknown key{} ignored: \"{}\"\n",
+                   unknown.size() == 1 ? "" : "s", fmt::join(unknown, "\", \""));
+    }
+}
+
 int fail(const std::exception& error, int status) {
     std::string line = error.what();
     std::ranges::replace(line, '\n', ' ');
@@ -118,7 +128,9 @@ std::optional<LaunchOptions> parse_launch_options(int argc, char** argv, Program
         throw ConfigError(error.what());
     }
     // A value of the wrong type is told now, before a window opens.
-    make_settings(options.build, options.device, Screen(Screen::content), bundled_configuration());
+    const Json configuration = bundled_configuration();
+    make_settings(options.build, options.device, Screen(Screen::content), configuration);
+    warn_of_unknown_keys(options.build.overlay, configuration);
     prepare_data_folder(options.data);
     return options;
 }

@@ -72,6 +72,15 @@ class DriverTest(unittest.TestCase):
             for program in ("./fornelo-drive", "./fornelo"):
                 self.assert_ends_with_one_line([program, "--data", data], 2)
 
+    def test_an_unknown_config_key_is_told_and_the_run_goes_on(self):
+        config = self.folder() / "config.json"
+        known = {"server_host": "127.0.0.1:1", "ca_file": None, "lib_ads_config": None}
+        config.write_text(json.dumps({**known, "sever_host": "127.0.0.1:1"}))
+        command = ["./fornelo-drive", "--data", self.folder(), "--config", config]
+        result = subprocess.run(command, input="tree\n", text=True, capture_output=True, check=True)
+        self.assertEqual(result.stderr, 'fornelo: --config: unknown key ignored: "sever_host"\n')
+        self.assertTrue(json.loads(result.stdout)["ok"])
+
     def test_the_game_says_so_when_there_is_no_display(self):
         command = ["./fornelo", "--data", self.folder()]
         self.assert_ends_with_one_line(command, 1, DISPLAY="", WAYLAND_DISPLAY="", SDL_VIDEODRIVER="x11")

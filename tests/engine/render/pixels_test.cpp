@@ -4,6 +4,7 @@
 #include "engine/display/shapes.h"
 #include "engine/display/snapshot.h"
 #include "engine/display/text.h"
+#include "support/expected_errors.h"
 #include "support/test_engine.h"
 
 namespace fornelo {
@@ -119,6 +120,7 @@ TEST(Textures, DamagedAndAbsurdFilesGiveNothingAndAMissingBundledOneIsReported) 
     const std::string absurd = std::string(good).replace(16, 8, std::string("\0\1\0\0\0\1\0\0", 8));
     for (const std::string& bytes : {std::string(), std::string("<html>"), good.substr(0, 50),
                                      absurd, std::string("\xFF\xD8\xFF\xE0")}) {
+        const ExpectedErrors errors(png_decoder_errors);
         ASSERT_TRUE(rig.engine.files.write("bad.png", bytes));
         EXPECT_EQ(rig.engine.textures.load("bad.png", Directory::documents), nullptr);
     }

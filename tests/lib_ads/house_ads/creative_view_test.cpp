@@ -1,5 +1,6 @@
 #include "engine/display/shapes.h"
 #include "house_ads_fixture.h"
+#include "support/expected_errors.h"
 
 namespace fornelo {
 namespace {
@@ -39,6 +40,8 @@ public:
         wait(1100);
     }
 
+    // Before the view, which decodes the damaged picture.
+    const ExpectedErrors errors{png_decoder_errors};
     Handle<CreativeView> view;
     std::vector<bool> closes;
 };

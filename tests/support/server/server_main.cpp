@@ -8,11 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include "host/directories.h"
+#include "support/command_line.h"
 #include "support/server/default_routes.h"
 
-int main() try {
-    using namespace fornelo;
+namespace fornelo {
+namespace {
 
+int serve() try {
     // Blocked before the server's threads start, so that they come to the wait below.
     sigset_t endings;
     sigemptyset(&endings);
@@ -36,7 +38,17 @@ int main() try {
 
     int ending = 0;
     sigwait(&endings, &ending);
+    return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << "fornelo-server: " << error.what() << '\n';
-    return 1;
+    return EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace fornelo
+
+int main(int argc, char** argv) {
+    CLI::App parser("Stands in for all of the servers, on loopback, until it is interrupted",
+                    "fornelo-server");
+    return fornelo::run_command_line(parser, argc, argv, fornelo::serve);
 }
