@@ -20,8 +20,8 @@ public:
     /// Returns the time of the whole frame in seconds.
     double draw(const std::function<void()>& input = {});
 
-    /// Adds the columns own_ms (a median), own_worst_ms, own_worst_cpu_ms (the processor time of the
-    /// frame's thread), p99_ms, worst_ms and draw_calls (the most).
+    /// Adds the columns own_ms (a median), own_worst_ms, own_worst_cpu_ms (the processor time of
+    /// the frame's thread), p99_ms, worst_ms and draw_calls (the most).
     void report(benchmark::State& state) const;
 
 private:
