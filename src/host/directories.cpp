@@ -16,7 +16,9 @@ fs::path resource_directory() {
     std::error_code ignored;
     const fs::path folder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
     const fs::path beside = folder / "assets";
-    return fs::is_directory(beside, ignored) ? beside : folder.parent_path() / "share/fornelo";
+    // Where cmake/Install.cmake puts them, apart from the data folder.
+    return fs::is_directory(beside, ignored) ? beside
+                                             : folder.parent_path() / "share/games/fornelo";
 }
 
 fs::path default_documents_directory() {

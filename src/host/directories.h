@@ -4,7 +4,7 @@
 
 namespace fornelo {
 
-/// The bundled assets: beside the program in a build folder, under share/ in an installation.
+/// The bundled assets: beside the program in a build folder, under share/games/ in an installation.
 std::filesystem::path resource_directory();
 
 /// The user's data folder for the game.

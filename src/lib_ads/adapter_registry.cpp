@@ -6,6 +6,14 @@ void AdapterRegistry::supply(const std::string& key, Factory factory) {
     entries_[key].factory = std::move(factory);
 }
 
+std::vector<std::string> AdapterRegistry::keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, entry] : entries_) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
 NetworkAdapter* AdapterRegistry::get(const std::string& key) {
     const auto found = entries_.find(key);
     if (found == entries_.end()) {

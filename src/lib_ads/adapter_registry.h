@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "lib_ads/network_adapter.h"
 
@@ -16,6 +17,9 @@ public:
 
     /// Says how the adapter of a key is made.
     void supply(const std::string& key, Factory factory);
+
+    /// The supplied keys, in order.
+    std::vector<std::string> keys() const;
 
     /// Null when nobody has supplied the key.
     NetworkAdapter* get(const std::string& key);

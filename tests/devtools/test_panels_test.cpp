@@ -53,8 +53,14 @@ struct Panels : TestApp {
     Handle<Group> panel;
 };
 
+TEST(TestPanels, EveryNetworkOfTheGameHasOne) {
+    Panels game;
+    std::vector<std::string> modules = game.app.advertising().adapters.keys();
+    modules.insert(modules.end(), {"lib_ads_v2", "lib_remote_config"});
+    EXPECT_THAT(test_panel_names(), UnorderedElementsAreArray(modules));
+}
+
 TEST(TestPanels, EveryButtonOfEveryPanelCanBePressedWithAndWithoutPluginsAndIds) {
-    ASSERT_EQ(test_panel_names().size(), 23);
     const Json other_modes{
         {"banners_disabled", false}, {"applovin_max", true}, {"ironsource_test_suite", true}};
     const TestOptions builds[] = {

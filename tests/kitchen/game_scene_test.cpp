@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "kitchen/items.h"
 #include "support/kitchen_player.h"
 #include "support/puzzle_player.h"
 #include "support/slicer_player.h"
@@ -11,6 +12,18 @@ using namespace kitchen_player;
 using testing::Contains;
 
 constexpr Millis two_frames = 2 * Rig::frame_time + 1;
+
+/// The catalogue's records that the category lists, in order.
+ItemList children_of(const std::string& category) {
+    static const std::vector<ItemRecord> items = make_items("");
+    ItemList children;
+    for (const ItemRecord& item : items) {
+        if (item.parent == category) {
+            children.push_back(&item);
+        }
+    }
+    return children;
+}
 
 /// The menu, once start-up has nothing more to do.
 Stats stats_at_rest(TestApp& game) {
@@ -196,8 +209,13 @@ TEST(Kitchen, TheItemsMenuTurnsPagesAndTheBackKeyUndoesOneThingAtATime) {
     next(game, 2);
     game.tap("navigator_3.png");
     EXPECT_FALSE(game.shows("button_next_11.png") || game.shows("menu_back_11.png"));
-    game.tap("menu_next_11.png");
-    EXPECT_TRUE(game.shows("meat_8_menu.png") && !game.shows("menu_next_11.png"));
+    // Four to a page: the last page shows the last meat and leads no further.
+    constexpr std::size_t page_size = 4;
+    const ItemList meats = children_of("meat");
+    for (std::size_t page = 1; page * page_size < meats.size(); ++page) {
+        game.tap("menu_next_11.png");
+    }
+    EXPECT_TRUE(game.shows(meats.back()->image_file_name) && !game.shows("menu_next_11.png"));
     game.tap("navigator_3.png");
     EXPECT_TRUE(game.shows("meat_1_menu.png"));
 

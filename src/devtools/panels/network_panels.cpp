@@ -160,21 +160,36 @@ Column startapp_panel(const AdapterRows& rows) {
              rows.rewarded(nothing)}};
 }
 
+/// One network a line, so that adding one moves no other.
+std::map<std::string, NetworkPanel> all_panels() {
+    std::map<std::string, NetworkPanel> panels;
+    panels["adcolony"] = adcolony_panel;
+    panels["admob"] = admob_panel;
+    panels["applovin"] = applovin_panel;
+    panels["appodeal"] = appodeal_panel;
+    panels["avocarrot"] = avocarrot_panel;
+    panels["chartboost"] = chartboost_panel;
+    panels["fyber"] = fyber_panel;
+    panels["huawei"] = huawei_panel;
+    panels["inmobi"] = inmobi_panel;
+    panels["ironsource"] = ironsource_panel;
+    panels["kidoz"] = kidoz_panel;
+    panels["mintegral"] = mintegral_panel;
+    panels["mobvista"] = mobvista_panel;
+    panels["mytarget"] = mytarget_panel;
+    panels["onemobile"] = onemobile_panel;
+    panels["smaato"] = smaato_panel;
+    panels["startapp"] = startapp_panel;
+    panels["superawesome"] = superawesome_panel;
+    panels["unityads"] = unityads_panel;
+    panels["vungle"] = vungle_panel;
+    return panels;
+}
+
 }  // namespace
 
 const std::map<std::string, NetworkPanel>& network_panels() {
-    static const std::map<std::string, NetworkPanel> panels{
-        {"adcolony", adcolony_panel},   {"admob", admob_panel},
-        {"applovin", applovin_panel},   {"appodeal", appodeal_panel},
-        {"avocarrot", avocarrot_panel}, {"chartboost", chartboost_panel},
-        {"fyber", fyber_panel},         {"huawei", huawei_panel},
-        {"inmobi", inmobi_panel},       {"ironsource", ironsource_panel},
-        {"kidoz", kidoz_panel},         {"mintegral", mintegral_panel},
-        {"mobvista", mobvista_panel},   {"mytarget", mytarget_panel},
-        {"onemobile", onemobile_panel}, {"smaato", smaato_panel},
-        {"startapp", startapp_panel},   {"superawesome", superawesome_panel},
-        {"unityads", unityads_panel},   {"vungle", vungle_panel},
-    };
+    static const std::map<std::string, NetworkPanel> panels = all_panels();
     return panels;
 }
 

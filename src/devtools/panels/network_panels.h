@@ -6,7 +6,7 @@ namespace fornelo {
 
 using NetworkPanel = Column (*)(const AdapterRows& rows);
 
-/// The twenty networks' panels by provider key.
+/// Each network's panel by provider key.
 const std::map<std::string, NetworkPanel>& network_panels();
 
 // Those with many banner buttons
