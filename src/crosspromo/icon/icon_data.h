@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "crosspromo/icon/icon_list.h"
+#include "engine/io/download_chain.h"
 #include "frame/frame.h"
-#include "lib_ads/house_ads/download_chain.h"
 
 namespace fornelo {
 

@@ -4,7 +4,7 @@
 
 #include "crosspromo/effects.h"
 #include "crosspromo/stored_lists.h"
-#include "lib_ads/house_ads/server_names.h"
+#include "frame/server_names.h"
 
 namespace fornelo {
 namespace {

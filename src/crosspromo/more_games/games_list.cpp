@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "crosspromo/stored_lists.h"
-#include "lib_ads/house_ads/server_names.h"
+#include "frame/server_names.h"
 
 namespace fornelo {
 

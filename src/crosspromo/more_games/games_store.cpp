@@ -7,7 +7,7 @@
 #include "crosspromo/stored_lists.h"
 #include "engine/core/text.h"
 #include "engine/io/picture_download.h"
-#include "lib_ads/house_ads/server_names.h"
+#include "frame/server_names.h"
 
 namespace fornelo {
 namespace {

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "crosspromo/more_games/games_list.h"
+#include "engine/io/download_chain.h"
 #include "frame/frame.h"
-#include "lib_ads/house_ads/download_chain.h"
 
 namespace fornelo {
 

@@ -3,7 +3,7 @@
 #include "crosspromo/effects.h"
 #include "engine/display/image.h"
 #include "engine/display/text.h"
-#include "lib_ads/house_ads/server_names.h"
+#include "frame/server_names.h"
 #include "toolkit/lib_loading.h"
 
 namespace fornelo {

@@ -3,8 +3,8 @@
 #include "engine/core/text.h"
 #include "engine/io/json.h"
 #include "engine/io/picture_download.h"
+#include "frame/server_names.h"
 #include "lib_ads/house_ads/layout_template.h"
-#include "lib_ads/house_ads/server_names.h"
 
 namespace fornelo {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/io/download_chain.h"
 #include "frame/frame.h"
 #include "lib_ads/house_ads/creative.h"
-#include "lib_ads/house_ads/download_chain.h"
 #include "lib_ads/house_ads/house_ad_events.h"
 
 namespace fornelo {

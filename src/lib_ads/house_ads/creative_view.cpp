@@ -2,9 +2,9 @@
 
 #include "engine/display/shapes.h"
 #include "engine/engine.h"
+#include "frame/server_names.h"
 #include "lib_ads/house_ads/element_effects.h"
 #include "lib_ads/house_ads/rating_badge.h"
-#include "lib_ads/house_ads/server_names.h"
 
 namespace fornelo {
 

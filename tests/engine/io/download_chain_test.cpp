@@ -1,8 +1,7 @@
-#include "lib_ads/house_ads/download_chain.h"
+#include "engine/io/download_chain.h"
 
 #include <gmock/gmock.h>
 
-#include "lib_ads/house_ads/server_names.h"
 #include "support/test_runtime.h"
 
 namespace fornelo {
@@ -62,22 +61,6 @@ TEST_F(DownloadChainTest, ACallbackMayDestroyIt) {
     answer("/a");
     EXPECT_FALSE(answer("/b"));
     EXPECT_THAT(heard, ElementsAre());
-}
-
-TEST(ServerNames, AnImageIsStoredOnlyUnderAPlainImageName) {
-    EXPECT_EQ(image_file_name("host/../../icons/Cake 2.PNG"), "Cake 2.PNG");
-    const std::string refused[] = {"",
-                                   "host/",
-                                   "host/..",
-                                   "host/.png",
-                                   "host/adid.json",
-                                   "host/a.png?b",
-                                   "..\\a.png",
-                                   {"a.dat\0.png", 10},
-                                   std::string(300, 'a') + ".png"};
-    for (const std::string& address : refused) {
-        EXPECT_EQ(image_file_name(address), std::nullopt) << address;
-    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "lib_ads/house_ads/server_names.h"
+#include "frame/server_names.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "lib_ads/house_ads/download_chain.h"
+#include "engine/io/download_chain.h"
 
 namespace fornelo {
 
