@@ -11,8 +11,6 @@ namespace {
 using namespace kitchen_player;
 using testing::Contains;
 
-constexpr Millis two_frames = 2 * Rig::frame_time + 1;
-
 /// The catalogue's records that the category lists, in order.
 ItemList children_of(const std::string& category) {
     static const std::vector<ItemRecord> items = make_items("");
@@ -45,23 +43,23 @@ void bake_on_time(TestApp& game) {
     game.tap("button_next_11.png");
     game.back();
     const auto wait_until_time = [&](Millis time) { game.wait(start + time - game.now()); };
-    wait_until_time(8700 - two_frames);
+    wait_until_time(8700 - Rig::two_frames);
     const auto timer = std::ranges::find(game.journal.entries, "oven_timer.caf",
                                          [](const Json& entry) { return entry.value("file", ""); });
     ASSERT_NE(timer, game.journal.entries.end());
     EXPECT_FALSE(game.engine.audio.is_active((*timer)["channel"].get<int>()))
         << "the clockwork runs down before the bell stops it";
-    wait_until_time(15'000 - 2 * two_frames);
+    wait_until_time(15'000 - 2 * Rig::two_frames);
     EXPECT_FALSE(game.shows("button_next_11.png"));
     EXPECT_TRUE(game.wait_until([&] { return game.shows("button_next_11.png"); }));
-    EXPECT_NEAR(game.now() - start, 15'000, two_frames);
+    EXPECT_NEAR(game.now() - start, 15'000, Rig::two_frames);
 
     for (const auto& cue : cues) {
         EXPECT_TRUE(std::ranges::any_of(game.journal.entries,
                                         [&](const Json& entry) {
                                             return entry.value("file", "") == cue.second + ".caf" &&
                                                    std::abs(entry["t"].get<Millis>() - start -
-                                                            cue.first) <= two_frames;
+                                                            cue.first) <= Rig::two_frames;
                                         }))
             << cue.second << " at " << cue.first;
     }

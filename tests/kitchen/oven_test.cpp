@@ -8,15 +8,6 @@ namespace {
 
 using namespace kitchen_player;
 
-constexpr Millis two_frames = 2 * Rig::frame_time + 1;
-
-/// Everything on the screen whose picture's name begins so, also what is transparent.
-std::vector<Seen> named(const TestApp& game, std::string_view prefix) {
-    std::vector<Seen> seen = game.objects();
-    std::erase_if(seen, [&](const Seen& one) { return !one.name.starts_with(prefix); });
-    return seen;
-}
-
 double total_alpha(const std::vector<Seen>& seen) {
     double total = 0;
     for (const Seen& one : seen) {
@@ -49,7 +40,7 @@ protected:
         choose(game, "navigator_3.png", "meat_1_menu.png");
         drop(game, 1);
         game.wait(1000);
-        at_rest = named(game, "dough_11.png").at(0).box;
+        at_rest = game.objects_named("dough_11.png").at(0).box;
         tapped = game.now();
         game.tap("button_next_11.png");
     }
@@ -66,25 +57,25 @@ protected:
 
 TEST_F(Oven, ZoomsOutBakesInsideAndServesOnTheTable) {
     wait_until(700);
-    expect_box(named(game, "dough_11.png").at(0).box, scaled_about_centre(at_rest, 0.7),
+    expect_box(game.objects_named("dough_11.png").at(0).box, scaled_about_centre(at_rest, 0.7),
                "the pizza, zoomed out, before the shovel lifts it");
     expect_box(game.find("scene-1_bg.png").box,
                scaled_about_centre(Box::around(Screen::centre, {515, 1007}), 0.7), "the worktop");
 
     wait_until(7000);
     const double in_the_oven = 30 - margin;
-    expect_box(named(game, "dough_11.png").at(0).box,
+    expect_box(game.objects_named("dough_11.png").at(0).box,
                Box::around(at_rest.centre() + Vec2{0, in_the_oven}, at_rest.size()),
                "the pizza in the oven, at full size");
     const double below_the_screen = layout.calcYBottom(layout.visible.height());
     expect_box(game.find("scene_shovel.png").box,
                Box::at({160 - 180, in_the_oven + below_the_screen}, {360, 619}), "the shovel");
     expect_box(game.find("scene-2_bg.png").box, layout.visible, "the oven");
-    for (const Seen& fire : named(game, "scene-2_fire-")) {
+    for (const Seen& fire : game.objects_named("scene-2_fire-")) {
         expect_box(fire.box, Box::around({160, layout.calcY(70)}, {386, 252}), fire.name);
     }
-    ASSERT_EQ(named(game, "scene-2_filter-").size(), 2);
-    for (const Seen& filter : named(game, "scene-2_filter-")) {
+    ASSERT_EQ(game.objects_named("scene-2_filter-").size(), 2);
+    for (const Seen& filter : game.objects_named("scene-2_filter-")) {
         expect_box(filter.box, Box::around(Screen::centre, {360, 570}), filter.name);
     }
     const Box& screen = layout.visible;
@@ -102,27 +93,28 @@ TEST_F(Oven, ZoomsOutBakesInsideAndServesOnTheTable) {
 }
 
 TEST_F(Oven, TheFireGoesOutAtOnceAndIsClearedAwayWithTheShovel) {
-    wait_until(12'000 - two_frames);
-    ASSERT_EQ(named(game, "scene-2_fire-").size(), 3);
-    EXPECT_GE(total_alpha(named(game, "scene-2_fire-")), 1) << "one frame burns whole";
-    EXPECT_NEAR(total_alpha(named(game, "scene-2_filter-")), 1, 1e-6);
+    wait_until(12'000 - Rig::two_frames);
+    ASSERT_EQ(game.objects_named("scene-2_fire-").size(), 3);
+    EXPECT_GE(total_alpha(game.objects_named("scene-2_fire-")), 1) << "one frame burns whole";
+    EXPECT_NEAR(total_alpha(game.objects_named("scene-2_filter-")), 1, 1e-6);
 
-    wait_until(12'000 + two_frames);
-    EXPECT_EQ(total_alpha(named(game, "scene-2_fire-")), 0);
-    EXPECT_EQ(total_alpha(named(game, "scene-2_filter-")), 0);
-    EXPECT_EQ(named(game, "scene-2_").size(), 6) << "the oven stays, under the table that comes";
+    wait_until(12'000 + Rig::two_frames);
+    EXPECT_EQ(total_alpha(game.objects_named("scene-2_fire-")), 0);
+    EXPECT_EQ(total_alpha(game.objects_named("scene-2_filter-")), 0);
+    EXPECT_EQ(game.objects_named("scene-2_").size(), 6)
+        << "the oven stays, under the table that comes";
 
-    wait_until(15'000 - two_frames);
-    EXPECT_EQ(named(game, "scene-2_").size(), 6);
+    wait_until(15'000 - Rig::two_frames);
+    EXPECT_EQ(game.objects_named("scene-2_").size(), 6);
     EXPECT_TRUE(game.shows("scene_shovel.png"));
 
-    wait_until(15'000 + two_frames);
-    EXPECT_TRUE(named(game, "scene-2_").empty());
+    wait_until(15'000 + Rig::two_frames);
+    EXPECT_TRUE(game.objects_named("scene-2_").empty());
     EXPECT_FALSE(game.shows("scene_shovel.png"));
 }
 
 TEST_F(Oven, LeavesTheLayersInTheirOrderAndPlace) {
-    wait_until(15'000 + two_frames);
+    wait_until(15'000 + Rig::two_frames);
     const std::vector<Seen> seen = game.objects();
     const auto place_of = [&](std::string_view name) {
         return std::ranges::find(seen, name, &Seen::name) - seen.begin();
@@ -153,16 +145,16 @@ protected:
 TEST_F(OvenOnAnOldDevice, KeepsOneSteadyFireOnTheSameTimeline) {
     for (const Millis time : {3000, 7000, 11'000}) {
         wait_until(time);
-        ASSERT_EQ(named(game, "scene-2_fire-").size(), 1);
-        EXPECT_EQ(named(game, "scene-2_fire-").at(0).alpha, 1) << time;
-        EXPECT_TRUE(named(game, "scene-2_filter-").empty());
+        ASSERT_EQ(game.objects_named("scene-2_fire-").size(), 1);
+        EXPECT_EQ(game.objects_named("scene-2_fire-").at(0).alpha, 1) << time;
+        EXPECT_TRUE(game.objects_named("scene-2_filter-").empty());
     }
-    wait_until(12'000 + two_frames);
-    EXPECT_EQ(named(game, "scene-2_fire-").at(0).alpha, 0);
-    wait_until(15'000 - two_frames);
+    wait_until(12'000 + Rig::two_frames);
+    EXPECT_EQ(game.objects_named("scene-2_fire-").at(0).alpha, 0);
+    wait_until(15'000 - Rig::two_frames);
     EXPECT_FALSE(game.shows("button_next_11.png"));
-    wait_until(15'000 + two_frames);
-    EXPECT_TRUE(named(game, "scene-2_").empty());
+    wait_until(15'000 + Rig::two_frames);
+    EXPECT_TRUE(game.objects_named("scene-2_").empty());
     EXPECT_TRUE(game.shows("button_next_11.png"));
 }
 

@@ -12,14 +12,6 @@ namespace {
 using namespace kitchen_player;
 using Names = std::vector<std::string>;
 
-/// Everything on the screen whose picture's name begins so, also what is transparent, bottom
-/// first.
-std::vector<Seen> named(const TestApp& game, std::string_view prefix) {
-    std::vector<Seen> seen = game.objects();
-    std::erase_if(seen, [&](const Seen& one) { return !one.name.starts_with(prefix); });
-    return seen;
-}
-
 /// The place among all that is on the screen, bottom first, of the first picture named so.
 std::ptrdiff_t place_of(const TestApp& game, std::string_view prefix) {
     const std::vector<Seen> seen = game.objects();
@@ -92,7 +84,7 @@ TEST_F(Choosing, ANewSauceTakesTheOldOnesPlaceAndLiesOnTop) {
     choose(game, "navigator_1.png", "sauce_2_menu.png");
 
     EXPECT_EQ(placed_names(), (Names{"dough1", "sauce2-1", "cheese1", "oil"}));
-    EXPECT_TRUE(named(game, "sauce_1-1.png").empty());
+    EXPECT_TRUE(game.objects_named("sauce_1-1.png").empty());
     EXPECT_EQ(kitchen.base_layer.children().back(), &pizza.placed_items()[1].image());
 }
 
@@ -101,7 +93,7 @@ TEST_F(Choosing, OnlyASauceDisarmsTheTable) {
     game.tap("navigator_0-4.png");
     touch_the_table();
     EXPECT_EQ(placed_names(), (Names{"dough1", "oil", "oil"})) << "a copy of the layer chosen last";
-    EXPECT_EQ(named(game, "sauce_3-1.png").size(), 2);
+    EXPECT_EQ(game.objects_named("sauce_3-1.png").size(), 2);
 
     choose(game, "navigator_1.png", "sauce_1_menu.png");
     touch_the_table();
@@ -116,8 +108,8 @@ TEST(Placing, AnEggsYolkLiesOnItsWhiteAndEachBakesOnItsOwn) {
     const Vec2 finger{150, 300};
     const Vec2 on_the_finger = finger - Vec2{0, 40};
     game.down(finger);
-    const Seen white = named(game, "addons_1-1.png").at(0);
-    const Seen yolk = named(game, "addons_1_front-1.png").at(0);
+    const Seen white = game.objects_named("addons_1-1.png").at(0);
+    const Seen yolk = game.objects_named("addons_1_front-1.png").at(0);
     expect_near(white.centre(), on_the_finger, "the white");
     expect_near(yolk.centre(), on_the_finger, "the yolk");
     EXPECT_EQ(white.object->x_scale, 0.6);
@@ -137,8 +129,8 @@ TEST(Placing, AnEggsYolkLiesOnItsWhiteAndEachBakesOnItsOwn) {
     for (std::size_t below = 0; below + 1 < bottom_up.size(); ++below) {
         EXPECT_LT(place_of(game, bottom_up[below]), place_of(game, bottom_up[below + 1]));
     }
-    EXPECT_EQ(named(game, "addons_1-2.png").at(0).alpha, 0);
-    EXPECT_EQ(named(game, "addons_1_front-2.png").at(0).alpha, 0);
+    EXPECT_EQ(game.objects_named("addons_1-2.png").at(0).alpha, 0);
+    EXPECT_EQ(game.objects_named("addons_1_front-2.png").at(0).alpha, 0);
 
     next(game);
     EXPECT_TRUE(game.shows("addons_1-2.png") && game.shows("addons_1_front-2.png"));
@@ -160,7 +152,7 @@ TEST(Placing, TwoFieryRecordsBurstIntoFlameWhereTheyLand) {
     EXPECT_TRUE(flame.particles().empty()) << "not before it lands";
     game.up({180, 300});
     ASSERT_EQ(flame.particles().size(), 1);
-    expect_near(flame.particles()[0].position, named(game, "ketchup_4-").at(0).centre(),
+    expect_near(flame.particles()[0].position, game.objects_named("ketchup_4-").at(0).centre(),
                 "the flame");
     const DisplayObject* topmost_effect = flame.parent()->children().back();
     EXPECT_EQ(topmost_effect, &flame);
@@ -178,7 +170,7 @@ TEST(Placing, StarWandsStandSquareToTheTableAboveThePizza) {
     drop(game, 12, 1);
 
     std::set<double> turns;
-    for (const Seen& wand : named(game, "toy_8-")) {
+    for (const Seen& wand : game.objects_named("toy_8-")) {
         turns.insert(wand.object->rotation);
     }
     EXPECT_THAT(turns, testing::Each(testing::AnyOf(90, 180, 270, 360)));

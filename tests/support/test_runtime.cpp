@@ -21,7 +21,6 @@ TestRuntime::TestRuntime(DeviceInfo info, Screen screen)
 }
 
 void TestRuntime::wait(Millis time) {
-    constexpr Millis frame_time = 1000.0 / Screen::frames_per_second;
     for (long frames = std::lround(std::ceil(time / frame_time - 1e-6)); frames > 0; --frames) {
         worker.settle(std::chrono::seconds(30));
         virtual_clock.advance(frame_time);

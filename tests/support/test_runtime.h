@@ -24,6 +24,8 @@ class TestRuntime : public FakePorts, public Runtime, public Owner {
 public:
     explicit TestRuntime(DeviceInfo info = {}, Screen screen = Screen({720, 1280}));
 
+    static constexpr Millis frame_time = 1000.0 / Screen::frames_per_second;
+
     /// Runs the frames that make up this time.
     void wait(Millis time);
 

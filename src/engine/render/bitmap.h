@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct Pixel {
 struct PixelSize {
     int width = 0;
     int height = 0;
+
+    /// The memory that so many pixels take.
+    std::size_t bytes() const { return sizeof(Pixel) * std::size_t(width) * std::size_t(height); }
 
     bool operator==(const PixelSize&) const = default;
 };

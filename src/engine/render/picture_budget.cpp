@@ -3,19 +3,12 @@
 #include <algorithm>
 
 namespace fornelo {
-namespace {
-
-std::size_t bytes_of(PixelSize size) {
-    return sizeof(Pixel) * std::size_t(size.width) * std::size_t(size.height);
-}
-
-}  // namespace
 
 PictureBudget::PictureBudget(Textures& textures, const Screen& screen,
                              std::function<void(const std::string&)> on_left_out)
     : textures_(textures),
-      limit_(std::size_t(screens *
-                         bytes_of({int(screen.pixels().width), int(screen.pixels().height)}))),
+      limit_(std::size_t(
+          screens * PixelSize{int(screen.pixels().width), int(screen.pixels().height)}.bytes())),
       on_left_out_(std::move(on_left_out)) {}
 
 std::shared_ptr<Texture> PictureBudget::load(const std::string& name, Directory directory,
@@ -27,7 +20,7 @@ std::shared_ptr<Texture> PictureBudget::load(const std::string& name, Directory 
     if (auto shared = textures_.loaded(name, directory, blur); shared && holds(shared)) {
         return shared;
     }
-    if (held() + bytes_of(*size) > limit_) {
+    if (held() + size->bytes() > limit_) {
         on_left_out_(name);
         return nullptr;
     }
@@ -41,7 +34,7 @@ std::size_t PictureBudget::held() const {
     std::size_t bytes = 0;
     for (const auto& given : given_) {
         if (const auto texture = given.lock()) {
-            bytes += bytes_of(texture->pixels());
+            bytes += texture->pixels().bytes();
         }
     }
     return bytes;

@@ -3,21 +3,14 @@
 #include "engine/render/textures.h"
 
 namespace fornelo {
-namespace {
-
-std::size_t bytes_of(PixelSize size) {
-    return sizeof(Pixel) * size.width * size.height;
-}
-
-}  // namespace
 
 Texture::Texture(Textures& textures, PixelSize pixels, double density)
     : textures_(textures), pixels_(pixels), density_(density) {
-    textures_.bytes_ += bytes_of(pixels_);
+    textures_.bytes_ += pixels_.bytes();
 }
 
 Texture::~Texture() {
-    textures_.bytes_ -= bytes_of(pixels_);
+    textures_.bytes_ -= pixels_.bytes();
     if (region_ && !belongs_in_atlas()) {
         textures_.renderer_.destroy_texture(region_->texture);
     }
@@ -32,7 +25,7 @@ const TextureRegion& Texture::make_resident() {
         return region_.emplace(*packed);
     }
     static const TextureRegion not_yet;
-    if (decoded_off_frame_ && (!decoded_ || !textures_.may_upload(bytes_of(pixels_)))) {
+    if (decoded_off_frame_ && (!decoded_ || !textures_.may_upload(pixels_.bytes()))) {
         return not_yet;
     }
 

@@ -9,8 +9,6 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr Millis frame_time = 1000.0 / Screen::frames_per_second;
-
 struct DownloadChainTest : testing::Test {
     DownloadChain::Job job(Millis delay = 0) {
         return {.downloads = {{"/a", "a.png"}, {"/b", "b.png"}, {"/c", "c.png"}},
@@ -23,7 +21,7 @@ struct DownloadChainTest : testing::Test {
     bool answer(std::string_view url, int status = 200) {
         const bool asked = runtime.http.answer(url, {.status = status, .response = "bytes"});
         // A frame for the reply, and one for its check and store off the frame.
-        runtime.wait(2 * frame_time);
+        runtime.wait(2 * TestRuntime::frame_time);
         return asked;
     }
 

@@ -11,8 +11,6 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr Millis frame_time = 1000.0 / Screen::frames_per_second;
-
 struct NetworkTest : testing::Test {
     Network::Listener note() {
         return [this](const HttpReply& reply) { heard.push_back(reply.response); };
@@ -77,9 +75,9 @@ TEST_F(NetworkTest, AReplyIsReadOffTheFrameAndHeardInTheNextFrame) {
     runtime.network.get(runtime, "a", read,
                         [&](const HttpReply&, std::string& value) { heard.push_back(value); });
     answer("a");
-    runtime.wait(frame_time);
+    runtime.wait(TestRuntime::frame_time);
     EXPECT_THAT(heard, ElementsAre());
-    runtime.wait(frame_time);
+    runtime.wait(TestRuntime::frame_time);
     EXPECT_THAT(heard, ElementsAre("read a"));
 }
 
@@ -105,10 +103,10 @@ TEST_F(NetworkTest, AReadReplyIsNotHeardAfterCancelOrTheOwnersEndAndAThrowIsRepo
     for (const char* url : {"cancelled", "owned", "thrown", "kept"}) {
         answer(url);
     }
-    runtime.wait(frame_time);
+    runtime.wait(TestRuntime::frame_time);
     cancelled.cancel();
     owner.reset();
-    runtime.wait(frame_time);
+    runtime.wait(TestRuntime::frame_time);
     EXPECT_THAT(heard, ElementsAre("kept"));
     EXPECT_THAT(errors, ElementsAre("unreadable"));
 }
@@ -122,12 +120,12 @@ TEST_F(NetworkTest, APausedReadReplyWaitsAndHoldsUpNoOther) {
     runtime.network.get(runtime, "next", read, listener);
     answer("paused");
     answer("next");
-    runtime.wait(frame_time);
+    runtime.wait(TestRuntime::frame_time);
     paused.pause();
-    runtime.wait(10 * frame_time);
+    runtime.wait(10 * TestRuntime::frame_time);
     EXPECT_THAT(heard, ElementsAre("next"));
     paused.resume();
-    runtime.wait(frame_time);
+    runtime.wait(TestRuntime::frame_time);
     EXPECT_THAT(heard, ElementsAre("next", "paused"));
 }
 
@@ -153,7 +151,7 @@ TEST_F(NetworkTest, ADownloadStoresOnlyAGoodReply) {
         runtime.network.download(runtime, {"url", each.filename, accept},
                                  [&](const HttpReply&, bool stored) { told = stored; });
         runtime.http.answer("url", each.reply);
-        runtime.wait(2 * frame_time);
+        runtime.wait(2 * TestRuntime::frame_time);
         EXPECT_EQ(told, each.stored);
         EXPECT_EQ(runtime.files.read("icon.png"), each.stored ? "new" : "old");
     }

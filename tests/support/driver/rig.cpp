@@ -89,6 +89,12 @@ bool Rig::answer(std::string_view label) {
     return true;
 }
 
+std::vector<Seen> Rig::objects_named(std::string_view prefix) const {
+    std::vector<Seen> seen = objects();
+    std::erase_if(seen, [&](const Seen& one) { return !one.name.starts_with(prefix); });
+    return seen;
+}
+
 Bitmap Rig::screenshot() {
     engine.textures.finish_decoding();
     engine.textures.take_decoded();

@@ -58,9 +58,14 @@ public:
     }
 
     std::vector<Seen> objects() const { return leaves_of(engine.stage); }
+
+    /// What `objects` lists of the pictures whose names begin so, bottom first.
+    std::vector<Seen> objects_named(std::string_view prefix) const;
     Stats stats() const { return stats_of(engine); }
 
     static constexpr Millis frame_time = 1000.0 / Screen::frames_per_second;
+    /// A little more than two frames: how far a time may fall from the frame that meets it.
+    static constexpr Millis two_frames = 2 * frame_time + 1;
 
     Journal journal;
     OffscreenRenderer renderer;
