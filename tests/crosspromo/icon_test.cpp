@@ -116,8 +116,9 @@ TEST_F(CrosspromoIcon, SurvivesHostileRepliesAndADamagedDataFile) {
         endless["assets_data"].push_back(list_of(1)["assets_data"][0]);
         endless["assets_data"].back()["position"] = position;
     }
-    for (const std::string body :
-         {"<html>", "[1]", R"({"assets_data": [null, 3, {"icon": []}]})", endless.dump().c_str()}) {
+    const std::vector<std::string> bodies{
+        "<html>", "[1]", R"({"assets_data": [null, 3, {"icon": []}]})", endless.dump()};
+    for (const std::string& body : bodies) {
         server.route(list_path, {.body = body});
         run();
         game->wait(download_time);
