@@ -91,10 +91,14 @@ std::shared_ptr<Texture> Textures::load(const std::string& name, Directory direc
     texture->decoded_off_frame_ = true;
     // One at a time, so that a reply of many large pictures holds one of them in full at most.
     texture->bitmap_ =
-        std::async(std::launch::async, [this, plan = *planned, before = std::move(last_decoding_)] {
+        std::async(std::launch::async, [this, plan = *planned,
+                                        before = std::move(last_decoding_)]() mutable {
             if (before.valid()) {
                 before.wait();
             }
+            // The work outlives its run: holding on to the picture before would keep
+            // every picture ever decoded, one behind the other.
+            before = {};
             return decode_planned(plan);
         }).share();
     last_decoding_ = texture->bitmap_;
@@ -154,8 +158,12 @@ void Textures::prefetch() {
 }
 
 void Textures::take_decoded() {
+    using namespace std::chrono_literals;
+    // The next decoding needs only to know that the last has ended, not its pixels.
+    if (last_decoding_.valid() && last_decoding_.wait_for(0s) == std::future_status::ready) {
+        last_decoding_ = {};
+    }
     std::erase_if(decoding_, [](const Decoding& decoding) {
-        using namespace std::chrono_literals;
         if (decoding.work.wait_for(0s) != std::future_status::ready) {
             return false;
         }
