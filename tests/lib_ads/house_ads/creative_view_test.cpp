@@ -1,6 +1,7 @@
 #include "engine/display/shapes.h"
 #include "house_ads_fixture.h"
 #include "support/expected_errors.h"
+#include "support/gate_player.h"
 
 namespace fornelo {
 namespace {
@@ -27,16 +28,8 @@ public:
     }
 
     void pass_gate() {
-        const auto press = [this](std::string key) { tap("images/parental_gate/" + key + ".png"); };
-        for (const Seen& seen : objects()) {
-            GateSum sum{};
-            if (std::sscanf(seen.name.c_str(), "%d + %d =", &sum.first, &sum.second) == 2) {
-                for (const char digit : std::to_string(sum.answer())) {
-                    press({digit});
-                }
-            }
-        }
-        press("continue");
+        gate_player::type_answer(*this);
+        gate_player::press(*this, "continue");
         wait(1100);
     }
 
