@@ -5,7 +5,7 @@ set -eu
 
 compiler="g++ cmake ninja-build pkg-config mold"
 libraries="libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libsndfile1-dev
-    libbox2d-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libfmt-dev libcli11-dev"
+    libbox2d-dev libjpeg-dev libpng-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libfmt-dev libcli11-dev"
 asset_tools="python3 librsvg2-bin abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-base
     fonts-open-sans fonts-quicksand"
 desktop="libgl1 libegl1 libgles2 libegl-mesa0 libgl1-mesa-dri ca-certificates xdg-utils"

@@ -63,7 +63,6 @@ public:
 private:
     friend class DisplayObject;
 
-    void start_frame() override { textures.take_decoded(); }
     void finish_frame() override;
     void before_suspend() override { touches.cancel(); }
     void free_after_frame(std::unique_ptr<DisplayObject> object);

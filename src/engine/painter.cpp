@@ -13,7 +13,7 @@ Transform Painter::content_to_pixels(PixelSize output) const {
 
 bool Painter::build(PixelSize output) {
     std::swap(list_, previous_);
-    engine_.textures.prefetch();
+    engine_.textures.open_uploads();
 
     const Transform to_pixels = content_to_pixels(output);
     Canvas canvas(list_, output);
@@ -30,7 +30,7 @@ std::optional<Bitmap> capture(DisplayObject& object, const Box& area) {
     if (target->region().texture == TextureId::none) {
         return std::nullopt;
     }
-    engine.textures.prefetch();
+    engine.textures.open_uploads();
 
     const Transform to_pixels = fit(area, target->pixels());
     const Transform to_content =

@@ -15,11 +15,11 @@ void Runtime::update(Millis delta) {
     if (suspended_) {
         return;
     }
-    start_frame();
     timeline.advance(delta);
     audio.update(delta);
     // Before the network, so that what a reply hands to the worker waits for the next frame.
     worker.update();
+    pictures.update();
     network.update();
     timers.update();
     finish_frame();
@@ -39,6 +39,16 @@ void Runtime::send(SystemEvent::Type type) {
         audio.set_suspended(suspend);
     }
     events.dispatch(SystemEvent{type});
+}
+
+void Runtime::settle(std::chrono::milliseconds limit) {
+    worker.settle(limit);
+    pictures.settle(limit);
+}
+
+void Runtime::hold_results(std::uint64_t seed, int most) {
+    worker.hold_results(seed, most);
+    pictures.hold_results(seed + 1, most);
 }
 
 void Runtime::send(const KeyEvent& key) {

@@ -29,6 +29,8 @@ struct RuntimePorts {
 /// The half of the engine that needs no display. Rules and services ask for this, not for Engine.
 class Runtime {
 public:
+    static constexpr std::size_t picture_threads = 3;
+
     explicit Runtime(const RuntimePorts& ports);
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -43,6 +45,14 @@ public:
 
     void send(const KeyEvent& key);
 
+    /// Blocks until the work given to both workers so far is done, for at most `limit` of real
+    /// time each: a run on a virtual clock then gets its results in the same frame every time.
+    void settle(std::chrono::milliseconds limit);
+
+    /// Hands each result of both workers back up to `most` frames late, repeatably: see
+    /// Worker::hold_results.
+    void hold_results(std::uint64_t seed, int most);
+
     Clock& clock;
     Device& device;
     const ImageCodec& codec;
@@ -54,15 +64,16 @@ public:
     Timers timers{timeline, errors};
     Random random;
     Files files;
+    /// Replies, downloads and files.
     Worker worker{errors};
+    /// Decoding pictures, so that a slow one holds up no reply. They stand alone, so a few
+    /// decode side by side.
+    Worker pictures{errors, picture_threads};
     Network network;
     Audio audio;
     Alerts alerts{errors};
 
 protected:
-    /// What a frame does before all else.
-    virtual void start_frame() {}
-
     /// What a frame does after the replies and the timers.
     virtual void finish_frame() {}
     virtual void before_suspend() {}

@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "host/directories.h"
 #include "host/launch_options.h"
-#include "host/sdl_image_codec.h"
+#include "host/picture_codec.h"
 #include "host/sdl_typesetter.h"
 #include "native/stand_in/stand_ins.h"
 
@@ -21,7 +21,7 @@ struct HostPorts {
 /// The engine as the desktop runs it: with its directories, fonts, alerts and stand-in extensions.
 class HostedEngine {
     TemporaryDirectory temporary_;
-    SdlImageCodec codec_;
+    PictureCodec codec_;
     SdlTypesetter typesetter_{resource_directory() / "fonts"};
 
 public:

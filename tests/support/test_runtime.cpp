@@ -22,7 +22,7 @@ TestRuntime::TestRuntime(DeviceInfo info, Screen screen)
 
 void TestRuntime::wait(Millis time) {
     for (long frames = std::lround(std::ceil(time / frame_time - 1e-6)); frames > 0; --frames) {
-        worker.settle(std::chrono::seconds(30));
+        settle(std::chrono::seconds(30));
         virtual_clock.advance(frame_time);
         update(frame_time);
     }

@@ -2,7 +2,7 @@
 
 #include "engine/runtime.h"
 #include "host/directories.h"
-#include "host/sdl_image_codec.h"
+#include "host/picture_codec.h"
 #include "support/fake_ports.h"
 
 namespace fornelo {
@@ -13,7 +13,7 @@ struct FakePorts {
     VirtualClock virtual_clock;
     FakeHttp http;
     FakeAudioOutput audio_output;
-    SdlImageCodec image_codec;
+    PictureCodec image_codec;
     TemporaryDirectory documents;
     TemporaryDirectory temporary;
 };

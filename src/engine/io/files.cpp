@@ -130,6 +130,30 @@ bool Files::write(std::string_view name, std::string_view content, Directory dir
            replace_file(*file, content);
 }
 
+std::optional<Files::Ends> Files::read_ends(std::string_view name, Directory directory,
+                                            std::size_t start_length,
+                                            std::size_t end_length) const {
+    const auto file = path(name, directory);
+    std::ifstream stream;
+    if (file) {
+        stream.open(*file, std::ios::binary | std::ios::ate);
+    }
+    const std::streamoff size = stream ? std::streamoff(stream.tellg()) : -1;
+    if (size < 0) {
+        return std::nullopt;
+    }
+    const auto read_at = [&](std::streamoff from, std::size_t length) {
+        std::string part(std::min(length, std::size_t(size)), '\0');
+        stream.seekg(from);
+        stream.read(part.data(), std::ssize(part));
+        part.resize(std::size_t(stream.gcount()));
+        return part;
+    };
+    Ends ends{.start = read_at(0, start_length)};
+    ends.end = read_at(size - std::streamoff(std::min(end_length, std::size_t(size))), end_length);
+    return ends;
+}
+
 bool Files::remove(std::string_view name, Directory directory) {
     const auto file = path(name, directory);
     return file && directory != Directory::resources && ::unlink(file->c_str()) == 0;

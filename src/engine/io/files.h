@@ -44,6 +44,17 @@ public:
     [[nodiscard]] bool write(std::string_view name, std::string_view content,
                              Directory directory = Directory::documents);
 
+    /// The first and the last bytes of a file, without reading what lies between.
+    struct Ends {
+        std::string start;
+        std::string end;
+    };
+
+    /// Up to so many bytes from each end of the file: all of a shorter one in each. Absent when
+    /// the file is missing.
+    std::optional<Ends> read_ends(std::string_view name, Directory directory,
+                                  std::size_t start_length, std::size_t end_length) const;
+
     bool remove(std::string_view name, Directory directory = Directory::documents);
 
     /// Whether the documents directory has this folder; "." is the directory itself.

@@ -69,7 +69,7 @@ void Network::hand_over(const std::shared_ptr<Request>& request) {
     const auto reply = std::make_shared<const HttpReply>(std::move(*request->reply));
     request->reply.reset();
     worker_.run(
-        request, [read = request->read, reply] { read(*reply); },
+        request, [read = request->read, reply](std::stop_token) { read(*reply); },
         [request, reply] {
             if (request->listener) {
                 request->listener(*reply);

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/core/text.h"
-#include "engine/render/image_header.h"
 
 namespace fornelo {
 namespace {
@@ -80,8 +79,9 @@ bool is_whole_of_named_kind(std::string_view file_name, std::string_view bytes) 
 }  // namespace
 
 bool is_whole_picture(const ImageCodec& codec, std::string_view file_name, std::string_view bytes) {
-    return is_whole_of_named_kind(file_name, bytes) && declared_image_size(bytes) &&
-           codec.decode(bytes);
+    // Its pixels are decoded where it is shown: here only its header is read, as its decoder
+    // reads it.
+    return is_whole_of_named_kind(file_name, bytes) && codec.size_of(bytes);
 }
 
 Download picture_download(const ImageCodec& codec, std::string url, std::string filename,

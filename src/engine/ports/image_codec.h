@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -8,13 +10,46 @@
 
 namespace fornelo {
 
-/// Turns the bytes of picture files into pixels and back.
+/// The largest picture that is decoded, whoever sent it: a larger one is refused before any of
+/// its pixels is.
+inline constexpr int max_picture_side = 8192;
+inline constexpr std::size_t max_picture_pixels = 4096 * 4096;
+
+/// More scans than any encoder writes: a progressive JPEG of more is refused, for each scan costs
+/// a pass over the whole picture.
+inline constexpr int max_picture_scans = 100;
+
+/// Bytes: a picture's header lies within them, or the picture is refused.
+inline constexpr std::size_t picture_header_room = 256 << 10;
+
+inline bool is_plausible(PixelSize size) {
+    return size.width > 0 && size.height > 0 && size.width <= max_picture_side &&
+           size.height <= max_picture_side &&
+           std::size_t(size.width) * std::size_t(size.height) <= max_picture_pixels;
+}
+
+struct DecodeRequest {
+    /// The decoder may give a smaller picture, none of whose sides is below this; {} for the full
+    /// size. A JPEG is scaled while it is decoded, so that its full size never is in memory.
+    PixelSize at_least;
+
+    /// Asked when the picture is no longer wanted: the decoding ends soon after, without it.
+    std::stop_token stop;
+};
+
+/// Turns the bytes of picture files into pixels and back. It is called from several threads at once.
 class ImageCodec {
 public:
     virtual ~ImageCodec() = default;
 
-    /// Reads PNG and JPEG. It is called from several threads at once.
-    virtual std::optional<Bitmap> decode(std::string_view bytes) const = 0;
+    /// The size that a PNG or JPEG declares, as its decoder reads it from the first
+    /// `picture_header_room` bytes. Absent for any other file, and over the bounds above.
+    virtual std::optional<PixelSize> size_of(std::string_view bytes) const = 0;
+
+    /// Absent when the picture is damaged, cut short, over the bounds, or stopped. A failed
+    /// allocation of the pixels throws.
+    virtual std::optional<Bitmap> decode(std::string_view bytes,
+                                         const DecodeRequest& request = {}) const = 0;
 
     virtual std::optional<std::string> encode_jpeg(const Bitmap& bitmap) const = 0;
 };

@@ -4,7 +4,7 @@ namespace fornelo {
 namespace {
 
 constexpr int page_side = 2048;
-constexpr int max_picture_side = 200;
+constexpr int largest_side_taken = 200;
 constexpr int shelf_step = 16;
 
 // Filtering reads a pixel beyond a picture's edge; it must find the picture's own colour there.
@@ -19,7 +19,7 @@ Atlas::~Atlas() {
 }
 
 bool Atlas::takes(PixelSize size) {
-    return size.width <= max_picture_side && size.height <= max_picture_side;
+    return size.width <= largest_side_taken && size.height <= largest_side_taken;
 }
 
 const TextureRegion* Atlas::find(const std::string& name) const {

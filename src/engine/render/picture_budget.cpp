@@ -13,18 +13,15 @@ PictureBudget::PictureBudget(Textures& textures, const Screen& screen,
 
 std::shared_ptr<Texture> PictureBudget::load(const std::string& name, Directory directory,
                                              double blur) {
-    const auto size = textures_.decoded_size(name, directory, blur);
-    if (!size) {
-        return nullptr;
+    auto texture = textures_.load(name, directory, blur);
+    if (!texture || holds(texture)) {
+        return texture;
     }
-    if (auto shared = textures_.loaded(name, directory, blur); shared && holds(shared)) {
-        return shared;
-    }
-    if (held() + size->bytes() > limit_) {
+    // Dropping a texture that nothing else holds stops its decoding before it begins.
+    if (held() + texture->pixels().bytes() > limit_) {
         on_left_out_(name);
         return nullptr;
     }
-    auto texture = textures_.load(name, directory, blur);
     std::erase_if(given_, [](const auto& given) { return given.expired(); });
     given_.push_back(texture);
     return texture;

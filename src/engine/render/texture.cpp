@@ -10,6 +10,9 @@ Texture::Texture(Textures& textures, PixelSize pixels, double density)
 }
 
 Texture::~Texture() {
+    if (decoding_) {
+        textures_.pictures_.cancel(decoding_);
+    }
     textures_.bytes_ -= pixels_.bytes();
     if (region_ && !belongs_in_atlas()) {
         textures_.renderer_.destroy_texture(region_->texture);
@@ -17,40 +20,53 @@ Texture::~Texture() {
 }
 
 const TextureRegion& Texture::make_resident() {
-    Renderer& renderer = textures_.renderer_;
-    if (bundled_file_.empty() && !bitmap_.valid()) {
-        return region_.emplace(renderer.create_texture(pixels_, Renderer::Use::target));
+    static const TextureRegion not_yet;
+    if (bundled_file_.empty() && !bitmap_ && !decoding_) {
+        return region_.emplace(textures_.renderer_.create_texture(pixels_, Renderer::Use::target));
     }
     if (const TextureRegion* packed = textures_.atlas_.find(bundled_file_)) {
         return region_.emplace(*packed);
     }
-    static const TextureRegion not_yet;
-    if (decoded_off_frame_ && (!decoded_ || !textures_.may_upload(pixels_.bytes()))) {
+    if (decoding_ && !loaded_) {
+        textures_.pictures_.finish(decoding_);
+    }
+    if (decoding_ && decoding_->active()) {
         return not_yet;
     }
-
-    std::optional<Bitmap> decoded_now;
-    const std::optional<Bitmap>& bitmap =
-        bitmap_.valid() ? bitmap_.get() : (decoded_now = textures_.decode_bundled(bundled_file_));
-    // The pixels are on the device from now on, or never.
-    const auto release = [this] { bitmap_ = {}; };
-    if (!bitmap) {
-        if (!decoded_off_frame_) {
-            textures_.errors_.missing_asset.emit(bundled_file_);
-        }
-        release();
+    // A decoding that ended without calling back has thrown, and was reported.
+    decoding_.reset();
+    if (!bitmap_ && belongs_in_atlas()) {
+        textures_.decode_here(*this);
+    }
+    if (!bitmap_) {
         return region_.emplace();
     }
-    if (belongs_in_atlas()) {
-        region_.emplace(textures_.atlas_.add(bundled_file_, *bitmap));
-        release();
-        return *region_;
+    if (loaded_ && !textures_.may_upload(pixels_.bytes())) {
+        return not_yet;
     }
-    region_ = {.texture = renderer.create_texture(bitmap->size, Renderer::Use::picture),
-               .opaque = bitmap->is_opaque()};
-    renderer.upload(region_->texture, 0, 0, *bitmap);
-    release();
+    const TextureRegion& region = upload(*bitmap_);
+    // The pixels are on the device from now on, or never.
+    bitmap_.reset();
+    return region;
+}
+
+const TextureRegion& Texture::upload(const Bitmap& bitmap) {
+    Renderer& renderer = textures_.renderer_;
+    if (belongs_in_atlas()) {
+        return region_.emplace(textures_.atlas_.add(bundled_file_, bitmap));
+    }
+    region_ = {.texture = renderer.create_texture(bitmap.size, Renderer::Use::picture),
+               .opaque = bitmap.is_opaque()};
+    renderer.upload(region_->texture, 0, 0, bitmap);
     return *region_;
+}
+
+void Texture::arrive(std::optional<Bitmap> bitmap) {
+    decoding_.reset();
+    if (!bitmap && !loaded_) {
+        textures_.errors_.missing_asset.emit(bundled_file_);
+    }
+    bitmap_ = std::move(bitmap);
 }
 
 }  // namespace fornelo

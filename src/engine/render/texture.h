@@ -1,9 +1,10 @@
 #pragma once
 
-#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/core/task.h"
 #include "engine/render/atlas.h"
 
 namespace fornelo {
@@ -11,8 +12,9 @@ namespace fornelo {
 class Textures;
 
 /// The pixels of one picture. They reach the graphics device when they are first drawn, and leave
-/// it with the last object that shows them. Made by Textures.
-class Texture {
+/// it with the last object that shows them. Made by Textures. While its pixels are being decoded
+/// it owns that work: dropping the texture stops it.
+class Texture : public Owner {
 public:
     /// `density` is the number of pixels a content unit.
     Texture(Textures& textures, PixelSize pixels, double density);
@@ -32,7 +34,11 @@ private:
     friend class Textures;
 
     const TextureRegion& make_resident();
+    const TextureRegion& upload(const Bitmap& bitmap);
     bool belongs_in_atlas() const { return !bundled_file_.empty() && Atlas::takes(pixels_); }
+
+    /// The end of the decoding, on the frame.
+    void arrive(std::optional<Bitmap> bitmap);
 
     Textures& textures_;
     PixelSize pixels_;
@@ -40,12 +46,14 @@ private:
 
     // Where the pixels come from: a bundled file, or `bitmap_`, or neither for a drawing target.
     std::string bundled_file_;
-    std::shared_future<std::optional<Bitmap>> bitmap_;
 
-    // A loaded picture is drawn only once Textures has seen its pixels come, so that a frame never
-    // waits for them.
-    bool decoded_off_frame_ = false;
-    bool decoded_ = false;
+    /// The decoding on the pictures worker, until its pixels come.
+    std::shared_ptr<TaskState> decoding_;
+    std::optional<Bitmap> bitmap_;
+
+    /// A loaded picture is drawn only once its pixels have come, so that a frame never waits for
+    /// them; a bundled one is waited for, since the frame is not whole without it.
+    bool loaded_ = false;
 
     std::optional<TextureRegion> region_;
 };

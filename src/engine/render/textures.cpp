@@ -1,10 +1,7 @@
 #include "engine/render/textures.h"
 
 #include <cmath>
-#include <fstream>
 #include <utility>
-
-#include "engine/render/image_header.h"
 
 namespace fornelo {
 namespace {
@@ -20,32 +17,37 @@ constexpr double max_blur_radius = 8;
 // Putting pictures on the device takes time; what is over waits for the next frame.
 constexpr std::size_t upload_bytes_a_frame = 2 << 20;
 
-// Enough for the size of a PNG or of a JPEG whose frame follows a large preview.
-constexpr std::size_t header_length = 64 << 10;
-
-std::optional<PixelSize> read_declared_size(const std::filesystem::path& file) {
-    std::string header(header_length, '\0');
-    std::ifstream stream(file, std::ios::binary);
-    stream.read(header.data(), header_length);
-    header.resize(stream.gcount());
-    return declared_image_size(header);
-}
-
-/// The last bytes of a file, where a PNG or a JPEG that was cut short shows it.
-std::string read_ending(const std::filesystem::path& file) {
-    constexpr std::streamoff length = 12;
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    const std::streamoff size = stream.tellg();
-    std::string ending(std::max<std::streamoff>(0, std::min(length, size)), '\0');
-    stream.seekg(size - std::streamoff(ending.size()));
-    stream.read(ending.data(), std::streamsize(ending.size()));
-    return ending;
-}
+// Enough for the header of nearly every picture; the others take a second look.
+constexpr std::size_t usual_header_length = 4 << 10;
 
 /// The blur radius in the file's pixels, rounded to a power of two; 0 for none.
 double blur_step(double blur) {
     const double radius = std::min(blur, max_blur) / 2;
     return radius < 0.5 ? 0 : std::exp2(std::round(std::log2(radius)));
+}
+
+/// Whether the bytes end as a PNG or a JPEG file ends. One that was cut short does not.
+bool has_picture_end(std::string_view ending) {
+    // The last chunk of a PNG: no data, its type and its checksum.
+    constexpr std::string_view png_end("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+    return ending.ends_with(png_end) || ending.ends_with("\xFF\xD9");
+}
+
+/// The size that the header of a whole file declares, read with one opening of the file in most
+/// cases.
+std::optional<PixelSize> read_size(const Files& files, const std::string& name,
+                                   Directory directory, const ImageCodec& codec) {
+    constexpr std::size_t ending_length = 12;
+    for (const std::size_t length : {usual_header_length, picture_header_room}) {
+        const auto ends = files.read_ends(name, directory, length, ending_length);
+        if (!ends || !has_picture_end(ends->end)) {
+            return std::nullopt;
+        }
+        if (const auto size = codec.size_of(ends->start); size || ends->start.size() < length) {
+            return size;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -54,6 +56,7 @@ Textures::Textures(Runtime& runtime, Renderer& renderer)
     : screen_(runtime.screen),
       files_(runtime.files),
       errors_(runtime.errors),
+      pictures_(runtime.pictures),
       renderer_(renderer),
       codec_(runtime.codec),
       atlas_(renderer) {}
@@ -63,8 +66,7 @@ std::shared_ptr<Texture> Textures::bundled(const std::string& name) {
         return shared;
     }
     const File file = choose_file(name, Directory::resources);
-    const auto pixels =
-        read_declared_size(files_.path(file.name, Directory::resources).value_or(""));
+    const auto pixels = read_size(files_, file.name, Directory::resources, codec_);
     if (!pixels) {
         errors_.missing_asset.emit(name);
         return nullptr;
@@ -73,61 +75,57 @@ std::shared_ptr<Texture> Textures::bundled(const std::string& name) {
     texture->bundled_file_ = file.name;
     bundled_[name] = texture;
     if (!texture->belongs_in_atlas()) {
-        std::erase_if(to_prefetch_, [](const auto& waiting) { return waiting.expired(); });
-        to_prefetch_.push_back(texture);
+        decode_off_frame(*texture, [&codec = codec_, &files = files_,
+                                    file = file.name](std::stop_token stop) -> std::optional<Bitmap> {
+            const auto bytes = files.read(file, Directory::resources);
+            return bytes ? codec.decode(*bytes, {.stop = stop}) : std::nullopt;
+        });
     }
     return texture;
 }
 
 std::shared_ptr<Texture> Textures::load(const std::string& name, Directory directory, double blur) {
-    if (auto shared = loaded(name, directory, blur)) {
-        return shared;
+    const File file = choose_file(name, directory);
+    const std::string key = key_of(file, directory, blur);
+    if (const auto found = loaded_.find(key); found != loaded_.end()) {
+        if (auto shared = found->second.lock()) {
+            return shared;
+        }
     }
-    const auto planned = plan(name, directory, blur);
+    const auto planned = plan(file, directory, blur);
     if (!planned) {
         return nullptr;
     }
     auto texture = std::make_shared<Texture>(*this, planned->pixels, planned->density);
-    texture->decoded_off_frame_ = true;
-    // One at a time, so that a reply of many large pictures holds one of them in full at most.
-    texture->bitmap_ =
-        std::async(std::launch::async, [this, plan = *planned,
-                                        before = std::move(last_decoding_)]() mutable {
-            if (before.valid()) {
-                before.wait();
-            }
-            // The work outlives its run: holding on to the picture before would keep
-            // every picture ever decoded, one behind the other.
-            before = {};
-            return decode_planned(plan);
-        }).share();
-    last_decoding_ = texture->bitmap_;
-    std::erase_if(decoding_, [](const Decoding& decoding) { return decoding.texture.expired(); });
-    decoding_.push_back({texture, texture->bitmap_});
-    loaded_[planned->key] = texture;
+    texture->loaded_ = true;
+    decode_off_frame(*texture, [&codec = codec_, &files = files_,
+                                plan = *planned](std::stop_token stop) -> std::optional<Bitmap> {
+        const auto bytes = files.read(plan.file, plan.directory);
+        auto bitmap = bytes ? codec.decode(*bytes, {.at_least = plan.pixels, .stop = stop})
+                            : std::nullopt;
+        if (!bitmap || stop.stop_requested()) {
+            return std::nullopt;
+        }
+        if (bitmap->size != plan.pixels) {
+            *bitmap = bitmap->scaled_to(plan.pixels);
+        }
+        bitmap->blur(plan.blur_radius);
+        return bitmap;
+    });
+    std::erase_if(loaded_, [](const auto& entry) { return entry.second.expired(); });
+    loaded_[key] = texture;
     return texture;
-}
-
-std::optional<PixelSize> Textures::decoded_size(const std::string& name, Directory directory,
-                                                double blur) const {
-    if (const auto shared = loaded(name, directory, blur)) {
-        return shared->pixels();
-    }
-    const auto planned = plan(name, directory, blur);
-    return planned ? std::optional(planned->pixels) : std::nullopt;
 }
 
 std::shared_ptr<Texture> Textures::loaded(const std::string& name, Directory directory,
                                           double blur) const {
-    const auto found = loaded_.find(key_of(name, directory, blur));
+    const auto found = loaded_.find(key_of(choose_file(name, directory), directory, blur));
     return found == loaded_.end() ? nullptr : found->second.lock();
 }
 
 std::shared_ptr<Texture> Textures::from_bitmap(Bitmap bitmap, double density) {
     auto texture = std::make_shared<Texture>(*this, bitmap.size, density);
-    std::promise<std::optional<Bitmap>> ready;
-    ready.set_value(std::move(bitmap));
-    texture->bitmap_ = ready.get_future().share();
+    texture->bitmap_ = std::move(bitmap);
     return texture;
 }
 
@@ -146,38 +144,28 @@ void Textures::draw_into(Texture& target, const DrawList& list) {
     }
 }
 
-void Textures::prefetch() {
+void Textures::open_uploads() {
     uploaded_ = 0;
     bounds_uploads_ = !std::exchange(upload_all_, false);
-    for (const auto& waiting : std::exchange(to_prefetch_, {})) {
-        const auto texture = waiting.lock();
-        if (texture && !texture->region_) {
-            texture->bitmap_ = std::async(&Textures::decode_bundled, this, texture->bundled_file_);
-        }
-    }
 }
 
-void Textures::take_decoded() {
-    using namespace std::chrono_literals;
-    // The next decoding needs only to know that the last has ended, not its pixels.
-    if (last_decoding_.valid() && last_decoding_.wait_for(0s) == std::future_status::ready) {
-        last_decoding_ = {};
-    }
-    std::erase_if(decoding_, [](const Decoding& decoding) {
-        if (decoding.work.wait_for(0s) != std::future_status::ready) {
-            return false;
-        }
-        if (const auto texture = decoding.texture.lock()) {
-            texture->decoded_ = true;
-        }
-        return true;
+void Textures::decode_off_frame(Texture& texture,
+                                std::function<std::optional<Bitmap>(std::stop_token)> decode) {
+    texture.decoding_ = std::make_shared<TaskState>();
+    texture.decoding_->owner = texture.lifetime();
+    // Written on the worker, read on the frame once the worker has said that it is done.
+    auto result = std::make_shared<std::optional<Bitmap>>();
+    pictures_.run(
+        texture.decoding_,
+        [result, decode = std::move(decode)](std::stop_token stop) { *result = decode(stop); },
+        [&texture, result] { texture.arrive(std::move(*result)); });
+}
+
+void Textures::decode_here(Texture& texture) {
+    errors_.guard("decoding a picture", [&] {
+        const auto bytes = files_.read(texture.bundled_file_, Directory::resources);
+        texture.arrive(bytes ? codec_.decode(*bytes) : std::nullopt);
     });
-}
-
-void Textures::finish_decoding() {
-    for (const Decoding& decoding : decoding_) {
-        decoding.work.wait();
-    }
 }
 
 Textures::File Textures::choose_file(const std::string& name, Directory directory) const {
@@ -192,12 +180,10 @@ Textures::File Textures::choose_file(const std::string& name, Directory director
     return {name, 1};
 }
 
-std::optional<Textures::Plan> Textures::plan(const std::string& name, Directory directory,
+std::optional<Textures::Plan> Textures::plan(const File& file, Directory directory,
                                              double blur) const {
-    const File file = choose_file(name, directory);
-    const auto path = files_.path(file.name, directory);
-    const auto declared = path ? read_declared_size(*path) : std::nullopt;
-    if (!declared || !has_picture_end(read_ending(*path))) {
+    const auto declared = read_size(files_, file.name, directory, codec_);
+    if (!declared) {
         return std::nullopt;
     }
     const double step = blur_step(blur);
@@ -211,7 +197,6 @@ std::optional<Textures::Plan> Textures::plan(const std::string& name, Directory 
     }
     const auto side = [scale](int pixels) { return std::max(1, int(std::lround(pixels * scale))); };
     return Plan{
-        .key = key_of(name, directory, blur),
         .file = file.name,
         .directory = directory,
         .pixels = {side(declared->width), side(declared->height)},
@@ -221,30 +206,8 @@ std::optional<Textures::Plan> Textures::plan(const std::string& name, Directory 
     };
 }
 
-std::string Textures::key_of(const std::string& name, Directory directory, double blur) const {
-    return fmt::format("{}/{}/{}", int(directory), choose_file(name, directory).name,
-                       blur_step(blur));
-}
-
-std::optional<Bitmap> Textures::decode(const std::string& file, Directory directory) const {
-    const auto bytes = files_.read(file, directory);
-    return bytes && declared_image_size(*bytes) ? codec_.decode(*bytes) : std::nullopt;
-}
-
-std::optional<Bitmap> Textures::decode_bundled(const std::string& file) const {
-    return decode(file, Directory::resources);
-}
-
-std::optional<Bitmap> Textures::decode_planned(const Plan& plan) const {
-    auto bitmap = decode(plan.file, plan.directory);
-    if (!bitmap) {
-        return std::nullopt;
-    }
-    if (bitmap->size != plan.pixels) {
-        *bitmap = bitmap->scaled_to(plan.pixels);
-    }
-    bitmap->blur(plan.blur_radius);
-    return bitmap;
+std::string Textures::key_of(const File& file, Directory directory, double blur) const {
+    return fmt::format("{}/{}/{}", int(directory), file.name, blur_step(blur));
 }
 
 bool Textures::may_upload(std::size_t bytes) {

@@ -24,7 +24,7 @@ Bitmap filled(PixelSize size, Pixel color) {
 
 void store(TestEngine& rig, const std::string& name, const Bitmap& bitmap) {
     ASSERT_TRUE(
-        SdlImageCodec::save_png(bitmap, *rig.engine.files.path(name, Directory::documents)));
+        PictureCodec::save_png(bitmap, *rig.engine.files.path(name, Directory::documents)));
 }
 
 Image& add_stored(TestEngine& rig, const std::string& name,

@@ -31,8 +31,7 @@ Rig::Rig(const LaunchOptions& options)
 
 void Rig::begin_frame() {
     http_.settle(time_for_a_request);
-    engine.worker.settle(time_for_the_worker);
-    engine.textures.finish_decoding();
+    engine.settle(time_for_the_worker);
     now_ = ++frames_ * frame_time;
     clock_.advance(frame_time);
 }
@@ -96,8 +95,9 @@ std::vector<Seen> Rig::objects_named(std::string_view prefix) const {
 }
 
 Bitmap Rig::screenshot() {
-    engine.textures.finish_decoding();
-    engine.textures.take_decoded();
+    // What is being decoded is waited for, as a window would within a few frames.
+    engine.pictures.settle(time_for_the_worker);
+    engine.pictures.update();
     engine.textures.upload_all_next_time();
     painter.build(renderer.size());
     renderer.draw(painter.list(), TextureId::none);

@@ -54,7 +54,7 @@ public:
 
     Bitmap screenshot();
     bool shot(const std::filesystem::path& png) {
-        return SdlImageCodec::save_png(screenshot(), png);
+        return PictureCodec::save_png(screenshot(), png);
     }
 
     std::vector<Seen> objects() const { return leaves_of(engine.stage); }

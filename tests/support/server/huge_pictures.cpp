@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "host/directories.h"
-#include "host/sdl_image_codec.h"
+#include "host/picture_codec.h"
 #include "support/server/crosspromo_routes.h"
 
 namespace fornelo {
@@ -13,7 +13,7 @@ std::string plain_png(int width, int height) {
     std::ranges::fill(bitmap.pixels, Pixel{200, 60, 90, 255});
     const TemporaryDirectory folder;
     const auto file = folder.path() / "plain.png";
-    SdlImageCodec::save_png(bitmap, file);
+    PictureCodec::save_png(bitmap, file);
     std::ifstream stream(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(stream), {});
 }
