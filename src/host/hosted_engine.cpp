@@ -10,7 +10,7 @@ HostedEngine::HostedEngine(const LaunchOptions& options, const HostPorts& ports,
               .device = ports.device,
               .http = ports.http,
               .audio_output = ports.audio_output,
-              .codec = codec_,
+              .codec = ports.codec ? *ports.codec : codec_,
               .directories = {options.data, temporary_.path(), resource_directory()},
               .screen = Screen({double(screen.width), double(screen.height)}, options.insets)},
              {.renderer = ports.renderer, .typesetter = typesetter_}) {

@@ -16,6 +16,7 @@ struct HostPorts {
     Http& http;
     AudioOutput& audio_output;
     Renderer& renderer;
+    const ImageCodec* codec = nullptr;  ///< In place of the host's own, for a test.
 };
 
 /// The engine as the desktop runs it: with its directories, fonts, alerts and stand-in extensions.

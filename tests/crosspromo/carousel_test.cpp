@@ -1,4 +1,5 @@
 #include "icon_fixture.h"
+#include "support/server/hostile_pictures.h"
 #include "support/server/huge_pictures.h"
 
 namespace fornelo {
@@ -146,6 +147,20 @@ TEST_F(CrosspromoCarousel, ManyHugePostersStayWithinTwelveScreens) {
     }
     EXPECT_LE(most, twelve_screens);
     EXPECT_EQ(page(), "cupcake");
+}
+
+TEST_F(CrosspromoCarousel, APosterIsMeasuredByItsDecoderBeforeItIsKept) {
+    const std::string hidden = hidden_frame_jpeg(20000, 20000);
+    server.route("/hidden/*", {.body = hidden, .content_type = "image/jpeg"});
+    Json list = list_of(2);
+    for (const char* key : {"image", "image_hd"}) {
+        list["assets_data"][1]["image_portrait"][key] = server.url("/hidden/poster.jpg");
+    }
+    serve(list);
+    run();
+    ASSERT_TRUE(game->wait_until([&] { return !requests("/hidden/poster.jpg").empty(); }));
+    game->wait(1000);
+    EXPECT_FALSE(game->engine.files.exists("poster.jpg"));
 }
 
 TEST_F(CrosspromoCarousel, ACreativeWithoutASizeFillsItsPageAndADamagedOneKeepsItsButton) {

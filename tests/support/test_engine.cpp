@@ -11,7 +11,8 @@ TestEngine::TestEngine(const TestOptions& options)
            .device = options.device,
            .screen = options.screen,
            .insets = options.insets,
-           .data = options.data.empty() ? fresh_documents.path() : options.data}) {
+           .data = options.data.empty() ? fresh_documents.path() : options.data},
+          options.codec) {
     fail_on_error =
         journal.error.listen(*this, [](const std::string& text) { ADD_FAILURE() << text; });
 }

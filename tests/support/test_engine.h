@@ -13,6 +13,7 @@ struct TestOptions {
     PixelSize screen{720, 1280};
     Insets insets;
     std::filesystem::path data;  ///< Name one to keep files between two apps; else it is fresh.
+    const ImageCodec* codec = nullptr;  ///< In place of the host's own.
 };
 
 /// A base class, so that the folder is made before the rig.

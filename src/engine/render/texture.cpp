@@ -21,7 +21,7 @@ Texture::~Texture() {
 
 const TextureRegion& Texture::make_resident() {
     static const TextureRegion not_yet;
-    if (bundled_file_.empty() && !bitmap_ && !decoding_) {
+    if (bundled_file_.empty() && !loaded_ && !bitmap_) {
         return region_.emplace(textures_.renderer_.create_texture(pixels_, Renderer::Use::target));
     }
     if (const TextureRegion* packed = textures_.atlas_.find(bundled_file_)) {

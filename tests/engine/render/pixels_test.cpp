@@ -1,3 +1,6 @@
+#include <atomic>
+#include <future>
+
 #include <gmock/gmock.h>
 
 #include "engine/display/image.h"
@@ -5,6 +8,7 @@
 #include "engine/display/snapshot.h"
 #include "engine/display/text.h"
 #include "support/expected_errors.h"
+#include "support/server/hostile_pictures.h"
 #include "support/test_engine.h"
 
 namespace fornelo {
@@ -128,6 +132,48 @@ TEST(Textures, DamagedAndAbsurdFilesGiveNothingAndAMissingBundledOneIsReported) 
     rig.fail_on_error.cancel();
     rig.engine.stage.add<Image>("nothing.png", Size{10, 10});
     EXPECT_THAT(rig.journal.values("error", "text"), testing::ElementsAre("missing nothing.png"));
+}
+
+TEST(Textures, APictureThatCostsTooMuchToDecodeIsLeftOut) {
+    TestEngine rig;
+    ASSERT_TRUE(rig.engine.files.write("bomb.jpg", scan_bomb_jpeg(1024, 150)));
+    ASSERT_TRUE(rig.engine.files.write("poster.jpg", progressive_jpeg(1024, 1024)));
+    const auto bomb = rig.engine.textures.load("bomb.jpg", Directory::documents);
+    const auto poster = rig.engine.textures.load("poster.jpg", Directory::documents);
+    ASSERT_TRUE(bomb && poster);
+    rig.next_frame();
+    EXPECT_EQ(bomb->region().texture, TextureId::none);
+    EXPECT_NE(poster->region().texture, TextureId::none);
+    EXPECT_EQ(poster->pixels(), (PixelSize{720, 720}));
+}
+
+TEST(Textures, ADroppedPictureIsNeverDecoded) {
+    struct CountingCodec : PictureCodec {
+        std::optional<Bitmap> decode(std::string_view bytes,
+                                     const DecodeRequest& request) const override {
+            ++decoded;
+            return PictureCodec::decode(bytes, request);
+        }
+        mutable std::atomic<int> decoded = 0;
+    } codec;
+    TestEngine rig({.codec = &codec});
+    ASSERT_TRUE(rig.engine.files.write("poster.jpg", progressive_jpeg(512, 512)));
+    // Keeps every worker busy while the picture is dropped.
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    for (std::size_t thread = 0; thread < Runtime::picture_threads; ++thread) {
+        rig.engine.pictures.run(rig, [gate = released](std::stop_token) {
+            gate.wait();
+        });
+    }
+    rig.engine.textures.load("poster.jpg", Directory::documents).reset();
+    release.set_value();
+    rig.wait(100);
+    EXPECT_EQ(codec.decoded, 0);
+    rig.engine.stage.add<Image>(
+        {.texture = rig.engine.textures.load("poster.jpg", Directory::documents)});
+    rig.wait(100);
+    EXPECT_EQ(codec.decoded, 1);
 }
 
 TEST(Drawing, BatchesSmallPicturesAndSkipsWhatIsCoveredOrUnchanged) {

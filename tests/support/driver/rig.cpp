@@ -20,12 +20,12 @@ Millis thread_time() {
 
 }  // namespace
 
-Rig::Rig(const LaunchOptions& options)
+Rig::Rig(const LaunchOptions& options, const ImageCodec* codec)
     : clock_(options.epoch.value_or(VirtualClock::default_epoch)),
       http_(options.ca_file()),
       journal(options.device, now_),
       renderer(options.screen.value_or(default_screen)),
-      hosted(options, {clock_, journal, http_, audio_output_, renderer}, renderer.size()) {
+      hosted(options, {clock_, journal, http_, audio_output_, renderer, codec}, renderer.size()) {
     journal.watch(engine, stand_ins);
 }
 

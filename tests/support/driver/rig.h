@@ -27,7 +27,8 @@ public:
         std::size_t draw_calls;
     };
 
-    explicit Rig(const LaunchOptions& options);
+    /// With a codec in place of the host's own, if one is given.
+    explicit Rig(const LaunchOptions& options, const ImageCodec* codec = nullptr);
 
     /// The time since launch. Unlike the engine's, it runs on while the app is suspended.
     Millis now() const { return now_; }

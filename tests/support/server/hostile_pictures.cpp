@@ -1,5 +1,6 @@
 #include "support/server/hostile_pictures.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
