@@ -4,9 +4,8 @@
 #include <csetjmp>
 #include <cstdio>
 
-#include <jpeglib.h>
-
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace fornelo {
 namespace {
@@ -102,7 +101,8 @@ private:
 };
 
 std::optional<PixelSize> read_header(Decompression& jpeg) {
-    const bool read = jpeg.attempt([](jpeg_decompress_struct& info) { jpeg_read_header(&info, TRUE); });
+    const bool read =
+        jpeg.attempt([](jpeg_decompress_struct& info) { jpeg_read_header(&info, TRUE); });
     const PixelSize size{int(jpeg.info().image_width), int(jpeg.info().image_height)};
     return read && is_plausible(size) ? std::optional(size) : std::nullopt;
 }
@@ -116,8 +116,8 @@ unsigned scale_for(PixelSize full, PixelSize at_least) {
         return eighths;
     }
     unsigned scale = 1;
-    while (scale < eighths &&
-           !(covers(full.width, at_least.width, scale) && covers(full.height, at_least.height, scale))) {
+    while (scale < eighths && !(covers(full.width, at_least.width, scale) &&
+                                covers(full.height, at_least.height, scale))) {
         ++scale;
     }
     return scale;

@@ -1,8 +1,8 @@
-#include <png.h>
+#include "host/picture_codec.h"
 
 #include <gmock/gmock.h>
+#include <png.h>
 
-#include "host/picture_codec.h"
 #include "support/server/hostile_pictures.h"
 
 namespace fornelo {
@@ -28,8 +28,8 @@ std::string write_png(const PngKind& kind) {
     png_set_write_fn(
         png, &bytes,
         [](png_structp png, png_bytep data, png_size_t length) {
-            static_cast<std::string*>(png_get_io_ptr(png))->append(
-                reinterpret_cast<const char*>(data), length);
+            static_cast<std::string*>(png_get_io_ptr(png))
+                ->append(reinterpret_cast<const char*>(data), length);
         },
         nullptr);
     png_set_IHDR(png, info, side, side, kind.bit_depth, kind.color_type, kind.interlace,
@@ -55,13 +55,33 @@ std::string write_png(const PngKind& kind) {
 
 TEST(PictureCodec, ReadsEveryKindOfPng) {
     const PngKind kinds[] = {
-        {"rgba", PNG_COLOR_TYPE_RGBA, 8, PNG_INTERLACE_NONE, {200, 100, 50, 128}, {100, 50, 25, 128}},
+        {"rgba",
+         PNG_COLOR_TYPE_RGBA,
+         8,
+         PNG_INTERLACE_NONE,
+         {200, 100, 50, 128},
+         {100, 50, 25, 128}},
         {"rgb", PNG_COLOR_TYPE_RGB, 8, PNG_INTERLACE_NONE, {200, 100, 50}, {200, 100, 50, 255}},
         {"grey", PNG_COLOR_TYPE_GRAY, 8, PNG_INTERLACE_NONE, {90}, {90, 90, 90, 255}},
-        {"grey and alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8, PNG_INTERLACE_NONE, {200, 128}, {100, 100, 100, 128}},
-        {"16 bits", PNG_COLOR_TYPE_RGB, 16, PNG_INTERLACE_NONE, {200, 200, 100, 100, 50, 50}, {200, 100, 50, 255}},
+        {"grey and alpha",
+         PNG_COLOR_TYPE_GRAY_ALPHA,
+         8,
+         PNG_INTERLACE_NONE,
+         {200, 128},
+         {100, 100, 100, 128}},
+        {"16 bits",
+         PNG_COLOR_TYPE_RGB,
+         16,
+         PNG_INTERLACE_NONE,
+         {200, 200, 100, 100, 50, 50},
+         {200, 100, 50, 255}},
         {"palette", PNG_COLOR_TYPE_PALETTE, 8, PNG_INTERLACE_NONE, {1}, {20, 40, 60, 128}},
-        {"interlaced", PNG_COLOR_TYPE_RGB, 8, PNG_INTERLACE_ADAM7, {200, 100, 50}, {200, 100, 50, 255}},
+        {"interlaced",
+         PNG_COLOR_TYPE_RGB,
+         8,
+         PNG_INTERLACE_ADAM7,
+         {200, 100, 50},
+         {200, 100, 50, 255}},
     };
     const PictureCodec codec;
     for (const PngKind& kind : kinds) {
@@ -103,12 +123,8 @@ TEST(PictureCodec, ScalesAJpegWhileDecodingIt) {
         PixelSize at_least;
         PixelSize decoded;
     } cases[] = {
-        {{}, {2048, 1024}},
-        {{300, 100}, {512, 256}},
-        {{257, 10}, {512, 256}},
-        {{600, 10}, {768, 384}},
-        {{100, 129}, {512, 256}},
-        {{4000, 4000}, {2048, 1024}},
+        {{}, {2048, 1024}},      {{300, 100}, {512, 256}}, {{257, 10}, {512, 256}},
+        {{600, 10}, {768, 384}}, {{100, 129}, {512, 256}}, {{4000, 4000}, {2048, 1024}},
     };
     for (const auto& [at_least, decoded] : cases) {
         const auto bitmap = codec.decode(jpeg, {.at_least = at_least});

@@ -48,7 +48,8 @@ TEST(FailedDecoding, LeavesThePictureOutAndTheGameGoesOn) {
             game.draw_frame();
         }
         EXPECT_EQ(game.scene(), "game") << most_pixels;
-        EXPECT_THAT(game.journal.values("error", "text"), testing::Contains(testing::HasSubstr("std::bad_alloc")))
+        EXPECT_THAT(game.journal.values("error", "text"),
+                    testing::Contains(testing::HasSubstr("std::bad_alloc")))
             << most_pixels;
     }
 }

@@ -17,7 +17,7 @@ constexpr PixelSize small{360, 640};
 
 const Case cases[] = {
     {"AndroidWithAds",
-     {7, {.device = android_device(33), .screen = small}},
+     {8, {.device = android_device(33), .screen = small}},
      {"notice", "more games", "carousel", "network ad"}},
     {"HouseAdsFirst", {6, {.device = android_device(28), .screen = small}}, {"house ad"}},
     {"IosBehindTheGate",

@@ -1,10 +1,10 @@
+#include "engine/core/worker.h"
+
 #include <atomic>
 #include <future>
 #include <latch>
 
 #include <gmock/gmock.h>
-
-#include "engine/core/worker.h"
 
 namespace fornelo {
 namespace {
@@ -132,7 +132,8 @@ TEST_F(WorkerTest, HeldResultsComeLateInOrderAndTheSameForTheSameSeed) {
         std::vector<int> finished_in;
         int update = 0;
         for (int piece = 0; piece < 8; ++piece) {
-            worker.run(*this, [](std::stop_token) {}, [&] { finished_in.push_back(update); });
+            worker.run(
+                *this, [](std::stop_token) {}, [&] { finished_in.push_back(update); });
         }
         while (worker.pending() > 0 && update < 100) {
             worker.settle(10s);

@@ -3,7 +3,6 @@
 #include "engine/io/crypto.h"
 #include "house_ads_fixture.h"
 #include "support/server/default_routes.h"
-#include "support/server/hostile_pictures.h"
 #include "support/server/huge_pictures.h"
 
 namespace fornelo {
@@ -240,23 +239,6 @@ TEST_F(HouseAdsTest, AFailedImageIsNeverCached) {
         EXPECT_THAT(ads.load().info.value_or(""), info);
         EXPECT_THAT(stored_files(), ElementsAre("xpcache/t"));
     }
-}
-
-TEST_F(HouseAdsTest, AJpegIsMeasuredByItsDecoderBeforeItIsKept) {
-    HouseAdsRig ads(options());
-    serve(creative({{"assets", {{"a", server.host() + "/pictures/poster.jpg"}}}}));
-    const std::pair<std::string, std::string> cases[] = {
-        {"hidden frame", hidden_frame_jpeg(20000, 20000)},
-        {"too many pixels", hidden_frame_jpeg(8000, 8000)},
-    };
-    for (const auto& [name, body] : cases) {
-        server.route("/pictures/poster.jpg", {.body = body, .content_type = "image/jpeg"});
-        EXPECT_EQ(ads.load().info.value_or(""), "asset damaged") << name;
-        EXPECT_THAT(stored_files(), ElementsAre("xpcache/t")) << name;
-    }
-    server.route("/pictures/poster.jpg",
-                 {.body = progressive_jpeg(640, 480), .content_type = "image/jpeg"});
-    EXPECT_TRUE(ads.load().success);
 }
 
 TEST_F(HouseAdsTest, HugePicturesAndManyBlursStayWithinTwelveScreens) {

@@ -45,7 +45,10 @@ void collect_listeners(const Group& group, std::vector<const DisplayObject*>& fo
 }  // namespace
 
 Monkey::Monkey(TestApp& game, std::uint64_t seed) : game_(game) {
+    // As on a slow device, replies and pictures come a few frames after they could.
+    constexpr int most_frames_late = 3;
     random_.seed(seed);
+    game_.engine.hold_results(seed, most_frames_late);
 }
 
 void Monkey::play(int events) {

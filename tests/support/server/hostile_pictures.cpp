@@ -60,7 +60,8 @@ std::string encode(const Encoding& encoding, const Row& row_at) {
 }
 
 std::string grey(const Encoding& encoding) {
-    return encode(encoding, [](int, std::vector<unsigned char>& row) { std::ranges::fill(row, 128); });
+    return encode(encoding,
+                  [](int, std::vector<unsigned char>& row) { std::ranges::fill(row, 128); });
 }
 
 /// A segment of a JPEG: its marker and what follows up to the next one.
@@ -77,13 +78,14 @@ std::vector<Segment> segments_of(std::string_view jpeg) {
         if (marker == end_of_image) {
             break;
         }
-        std::size_t end = at + 2 + (std::size_t(static_cast<unsigned char>(jpeg[at + 2])) << 8 |
-                                    static_cast<unsigned char>(jpeg[at + 3]));
+        std::size_t end = at + 2 +
+                          (std::size_t(static_cast<unsigned char>(jpeg[at + 2])) << 8 |
+                           static_cast<unsigned char>(jpeg[at + 3]));
         if (marker == start_of_scan) {
             // Coded data runs to the next marker: 0xFF followed by neither 0 nor a restart.
             while (end + 1 < jpeg.size() &&
-                   !(static_cast<unsigned char>(jpeg[end]) == marker_start &&
-                     jpeg[end + 1] != 0 && (static_cast<unsigned char>(jpeg[end + 1]) & 0xF8) != 0xD0)) {
+                   !(static_cast<unsigned char>(jpeg[end]) == marker_start && jpeg[end + 1] != 0 &&
+                     (static_cast<unsigned char>(jpeg[end + 1]) & 0xF8) != 0xD0)) {
                 ++end;
             }
         }
@@ -126,8 +128,8 @@ std::string hidden_frame_jpeg(int width, int height) {
     std::string jpeg = "\xFF\xD8";
     // A fill byte: to the naive reader, a segment whose length is the frame's marker and more.
     jpeg += char(marker_start);
-    const std::size_t naive_next = jpeg.size() - 1 + 2 +
-                                   (std::size_t(start_of_frame) << 8 | std::uint8_t(frame[2]));
+    const std::size_t naive_next =
+        jpeg.size() - 1 + 2 + (std::size_t(start_of_frame) << 8 | std::uint8_t(frame[2]));
     jpeg += sized_frame(frame, width, height);
     jpeg += tables;
     // A comment that holds, where the naive reader lands, a frame of 16 x 16.
