@@ -7,9 +7,9 @@
 #include <sys/resource.h>
 
 #include "frame_meter.h"
-#include "support/server/crosspromo_routes.h"
 #include "support/server/default_routes.h"
 #include "support/server/hostile_pictures.h"
+#include "support/server/huge_pictures.h"
 #include "support/test_app.h"
 
 namespace fornelo {
@@ -44,31 +44,12 @@ double processor_seconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-/// The icon's list, each of whose games has this poster.
-nlohmann::json list_with_posters(StandInServer& server, const std::string& poster) {
-    server.route("/posters/*", {.body = poster, .content_type = "image/jpeg"});
-    nlohmann::json list = icon_list_reply(server.host(), 1);
-    const nlohmann::json first = list["assets_data"][0];
-    for (std::size_t index = 1; index < games; ++index) {
-        list["assets_data"].push_back(first);
-        list["assets_data"].back()["app_sku"] = fmt::format("game{}", index);
-        list["assets_data"].back()["position"] = index + 1;
-    }
-    for (std::size_t index = 0; index < games; ++index) {
-        for (const char* key : {"image", "image_hd"}) {
-            list["assets_data"][index]["image_portrait"][key] =
-                server.url(fmt::format("/posters/poster{}{}.jpg", index, key[5] ? "-hd" : ""));
-        }
-    }
-    return list;
-}
-
 void browse(benchmark::State& state, const std::string& poster) {
     constexpr Vec2 right_arrow{300, 240};
     constexpr int frames_a_turn = 30;
     StandInServer server;
     add_default_routes(server);
-    server.route("/mivora_igxp.php", {.body = list_with_posters(server, poster).dump()});
+    server.route("/mivora_igxp.php", {.body = jpeg_poster_list(server, games, {poster}).dump()});
     const TemporaryDirectory data;
     Json config = server.config();
     config.update({{"disable_remote_config", true},
@@ -81,7 +62,8 @@ void browse(benchmark::State& state, const std::string& poster) {
         game->start();
         auto& icon = game->app.lib_crosspromo_icon();
         icon.new_crosspromo_button(game->engine.stage, 1);
-        const bool listed = game->wait_until([&] { return icon.games().size() == games; }, patience);
+        const bool listed =
+            game->wait_until([&] { return icon.games().size() == games; }, patience);
         if (listed) {
             icon.new_crosspromo(game->engine.stage, icon.games().front().app_sku);
             for (int frame = 0; frame < frames_browsed; ++frame) {
@@ -102,12 +84,10 @@ void browse(benchmark::State& state, const std::string& poster) {
 }
 
 const bool registered = [] {
-    add_benchmark("memory/posters_honest", 1, [](auto& state) {
-        browse(state, progressive_jpeg(poster_side, poster_side));
-    });
-    add_benchmark("memory/posters_hidden_frame", 1, [](auto& state) {
-        browse(state, hidden_frame_jpeg(20000, 20000));
-    });
+    add_benchmark("memory/posters_honest", 1,
+                  [](auto& state) { browse(state, progressive_jpeg(poster_side, poster_side)); });
+    add_benchmark("memory/posters_hidden_frame", 1,
+                  [](auto& state) { browse(state, hidden_frame_jpeg(20000, 20000)); });
     add_benchmark("memory/posters_scan_bomb", 1, [](auto& state) {
         constexpr int scans = 20000;
         browse(state, scan_bomb_jpeg(poster_side, scans));

@@ -1,6 +1,7 @@
 """Plays the real game with real mouse and key events. Run it in the build folder, under Xvfb."""
 
 import array
+import json
 import os
 import subprocess
 import tempfile
@@ -12,6 +13,7 @@ WIDTH, HEIGHT = 360, 640
 PATIENCE_SECONDS = 60
 PLAY_BUTTON = (260, 354)
 ALERT_YES = (98, 270)
+QUIT_SECONDS = 1.5
 
 
 def output_of(*command):
@@ -27,6 +29,8 @@ class WindowTest(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.recording = self.folder / "audio.raw"
         self.options = ["--screen", f"{WIDTH}x{HEIGHT}", "--data", self.folder / "data"]
+        if self._testMethodName in self.SERVED:
+            self.options += ["--config", self.serve(*self.SERVED[self._testMethodName])]
         self.zoom = WIDTH / 320
         environment = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="disk",
                            SDL_DISKAUDIOFILE=self.recording)
@@ -34,6 +38,28 @@ class WindowTest(unittest.TestCase):
         self.addCleanup(self.game.wait)
         self.addCleanup(self.game.kill)
         self.window = int(output_of("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Fornelo$"))
+
+    # The tests that play against the stand-in server, with its options.
+    SERVED = {"test_quits_at_once_in_the_middle_of_decoding_posters": ["--large-posters"]}
+
+    def serve(self, *options):
+        """Starts the stand-in server, and gives a configuration for it with the icon on."""
+        server = subprocess.Popen(["./fornelo-server", *options], stdout=subprocess.PIPE,
+                                  stderr=subprocess.DEVNULL, text=True)
+        self.addCleanup(server.wait)
+        self.addCleanup(server.terminate)
+        self.addCleanup(server.stdout.close)
+        config = json.loads(Path(server.stdout.readline().strip()).read_text())
+        config.update(show_crosspromo_icon=True, disable_remote_config=True, hide_gdpr_notice=True)
+        path = self.folder / "config.json"
+        path.write_text(json.dumps(config))
+        return path
+
+    def objects_after(self, *driver_commands):
+        script = "\n".join([*driver_commands, "tree", ""])
+        run = subprocess.run(["./fornelo-drive", *self.options], input=script, text=True,
+                             stdout=subprocess.PIPE, check=True)
+        return json.loads(run.stdout.splitlines()[-1])["objects"]
 
     def until(self, what, condition):
         deadline = time.monotonic() + PATIENCE_SECONDS
@@ -75,6 +101,23 @@ class WindowTest(unittest.TestCase):
         self.until_it_shows("the kitchen", "wait 400", *tap, "wait 2000")
         self.game.terminate()
         self.assertEqual(self.game.wait(PATIENCE_SECONDS), 0)
+
+    def test_quits_at_once_in_the_middle_of_decoding_posters(self):
+        tap = [f"{phase} {PLAY_BUTTON[0]} {PLAY_BUTTON[1]}" for phase in ("down", "up")]
+        to_the_icon = ["wait 400", *tap, "wait 15000"]
+        icons = [one for one in self.objects_after(*to_the_icon) if one.get("image", "").endswith("_icon.png")]
+        self.assertTrue(icons, "no icon")
+        self.until_it_shows("the menu", "wait 400")
+        self.click(PLAY_BUTTON)
+        posters = [self.folder / "data" / f"poster{game}.jpg" for game in range(5)]
+        self.until("the posters", lambda: all(poster.exists() for poster in posters))
+        self.until_it_shows("the icon", *to_the_icon)
+        self.click((icons[0]["x"], icons[0]["y"]))
+        time.sleep(0.5)
+        asked = time.monotonic()
+        self.game.terminate()
+        self.assertEqual(self.game.wait(PATIENCE_SECONDS), 0)
+        self.assertLess(time.monotonic() - asked, QUIT_SECONDS)
 
     def test_a_resized_window_scales_and_escape_leads_out(self):
         self.until_it_shows("the menu", "wait 400")

@@ -27,8 +27,7 @@ Bitmap filled(PixelSize size, Pixel color) {
 }
 
 void store(TestEngine& rig, const std::string& name, const Bitmap& bitmap) {
-    ASSERT_TRUE(
-        PictureCodec::save_png(bitmap, *rig.engine.files.path(name, Directory::documents)));
+    ASSERT_TRUE(PictureCodec::save_png(bitmap, *rig.engine.files.path(name, Directory::documents)));
 }
 
 Image& add_stored(TestEngine& rig, const std::string& name,
@@ -162,9 +161,7 @@ TEST(Textures, ADroppedPictureIsNeverDecoded) {
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
     for (std::size_t thread = 0; thread < Runtime::picture_threads; ++thread) {
-        rig.engine.pictures.run(rig, [gate = released](std::stop_token) {
-            gate.wait();
-        });
+        rig.engine.pictures.run(rig, [gate = released](std::stop_token) { gate.wait(); });
     }
     rig.engine.textures.load("poster.jpg", Directory::documents).reset();
     release.set_value();

@@ -1,6 +1,7 @@
 #include "support/server/huge_pictures.h"
 
 #include <fstream>
+#include <vector>
 
 #include "host/directories.h"
 #include "host/picture_codec.h"
@@ -53,6 +54,25 @@ nlohmann::json huge_poster_list(StandInServer& server, std::size_t games) {
         entry["position"] = index + 1;
         entry["image_portrait"]["image_hd"] =
             server.url(fmt::format("/huge_posters/poster{}-hd.png", index));
+    }
+    return list;
+}
+
+nlohmann::json jpeg_poster_list(StandInServer& server, std::size_t games,
+                                const std::vector<std::string>& jpegs) {
+    nlohmann::json list = icon_list_reply(server.host(), 1);
+    const nlohmann::json first = list["assets_data"][0];
+    list["assets_data"].clear();
+    for (std::size_t index = 0; index < games; ++index) {
+        nlohmann::json& entry = list["assets_data"].emplace_back(first);
+        entry["app_sku"] = fmt::format("game{}", index);
+        entry["position"] = index + 1;
+        for (const std::string suffix : {"", "-hd"}) {
+            const std::string path = fmt::format("/jpeg_posters/poster{}{}.jpg", index, suffix);
+            server.route(path,
+                         {.body = jpegs.at(index % jpegs.size()), .content_type = "image/jpeg"});
+            entry["image_portrait"][suffix.empty() ? "image" : "image_hd"] = server.url(path);
+        }
     }
     return list;
 }

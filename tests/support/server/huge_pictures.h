@@ -24,4 +24,9 @@ void serve_huge_house_ad(StandInServer& server, const std::string& name, int wid
 /// The icon's list of so many games with posters of 4096 x 4096 pixels, which the server sends.
 nlohmann::json huge_poster_list(StandInServer& server, std::size_t games);
 
+/// The icon's list of so many games whose posters are these JPEGs, from the first on and round
+/// again, which the server sends.
+nlohmann::json jpeg_poster_list(StandInServer& server, std::size_t games,
+                                const std::vector<std::string>& jpegs);
+
 }  // namespace fornelo

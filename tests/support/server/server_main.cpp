@@ -10,11 +10,13 @@
 #include "host/directories.h"
 #include "support/command_line.h"
 #include "support/server/default_routes.h"
+#include "support/server/hostile_pictures.h"
+#include "support/server/huge_pictures.h"
 
 namespace fornelo {
 namespace {
 
-int serve() try {
+int serve(bool large_posters) try {
     // Blocked before the server's threads start, so that they come to the wait below.
     sigset_t endings;
     sigemptyset(&endings);
@@ -26,6 +28,14 @@ int serve() try {
     StandInServer server(
         [](const auto& request) { std::cerr << "GET " << request.target << '\n'; });
     add_default_routes(server);
+    if (large_posters) {
+        constexpr std::size_t games = 5;
+        constexpr int side = 4096;
+        constexpr int scans = 20000;
+        const std::vector<std::string> posters{scan_bomb_jpeg(side, scans),
+                                               progressive_jpeg(side, side)};
+        server.route("/mivora_igxp.php", {.body = jpeg_poster_list(server, games, posters).dump()});
+    }
 
     const TemporaryDirectory folder;
     const std::string config = folder.path() / "config.json";
@@ -50,5 +60,11 @@ int serve() try {
 int main(int argc, char** argv) {
     CLI::App parser("Stands in for all of the servers, on loopback, until it is interrupted",
                     "fornelo-server");
-    return fornelo::run_command_line(parser, argc, argv, fornelo::serve);
+    bool large_posters = false;
+    parser.add_flag(
+        "--large-posters", large_posters,
+        "The cross-promotion icon's games have posters of 4096 x 4096, the first a JPEG of "
+        "20,000 scans");
+    return fornelo::run_command_line(parser, argc, argv,
+                                     [&] { return fornelo::serve(large_posters); });
 }
