@@ -37,7 +37,8 @@ struct DecodeRequest {
     std::stop_token stop;
 };
 
-/// Turns the bytes of picture files into pixels and back. It is called from several threads at once.
+/// Turns the bytes of picture files into pixels and back. It is called from several threads at
+/// once.
 class ImageCodec {
 public:
     virtual ~ImageCodec() = default;

@@ -35,8 +35,8 @@ bool has_picture_end(std::string_view ending) {
 
 /// The size that the header of a whole file declares, read with one opening of the file in most
 /// cases.
-std::optional<PixelSize> read_size(const Files& files, const std::string& name,
-                                   Directory directory, const ImageCodec& codec) {
+std::optional<PixelSize> read_size(const Files& files, const std::string& name, Directory directory,
+                                   const ImageCodec& codec) {
     constexpr std::size_t ending_length = 12;
     for (const std::size_t length : {usual_header_length, picture_header_room}) {
         const auto ends = files.read_ends(name, directory, length, ending_length);
@@ -75,11 +75,10 @@ std::shared_ptr<Texture> Textures::bundled(const std::string& name) {
     texture->bundled_file_ = file.name;
     bundled_[name] = texture;
     if (!texture->belongs_in_atlas()) {
-        decode_off_frame(*texture, [&codec = codec_, &files = files_,
-                                    file = file.name](std::stop_token stop) -> std::optional<Bitmap> {
-            const auto bytes = files.read(file, Directory::resources);
-            return bytes ? codec.decode(*bytes, {.stop = stop}) : std::nullopt;
-        });
+        decode_off_frame(
+            *texture, [&files = files_, &codec = codec_, file = file.name](std::stop_token stop) {
+                return decode(files, codec, file, Directory::resources, {.stop = stop});
+            });
     }
     return texture;
 }
@@ -98,20 +97,10 @@ std::shared_ptr<Texture> Textures::load(const std::string& name, Directory direc
     }
     auto texture = std::make_shared<Texture>(*this, planned->pixels, planned->density);
     texture->loaded_ = true;
-    decode_off_frame(*texture, [&codec = codec_, &files = files_,
-                                plan = *planned](std::stop_token stop) -> std::optional<Bitmap> {
-        const auto bytes = files.read(plan.file, plan.directory);
-        auto bitmap = bytes ? codec.decode(*bytes, {.at_least = plan.pixels, .stop = stop})
-                            : std::nullopt;
-        if (!bitmap || stop.stop_requested()) {
-            return std::nullopt;
-        }
-        if (bitmap->size != plan.pixels) {
-            *bitmap = bitmap->scaled_to(plan.pixels);
-        }
-        bitmap->blur(plan.blur_radius);
-        return bitmap;
-    });
+    decode_off_frame(*texture,
+                     [&files = files_, &codec = codec_, plan = *planned](std::stop_token stop) {
+                         return decode_planned(files, codec, plan, stop);
+                     });
     std::erase_if(loaded_, [](const auto& entry) { return entry.second.expired(); });
     loaded_[key] = texture;
     return texture;
@@ -163,9 +152,29 @@ void Textures::decode_off_frame(Texture& texture,
 
 void Textures::decode_here(Texture& texture) {
     errors_.guard("decoding a picture", [&] {
-        const auto bytes = files_.read(texture.bundled_file_, Directory::resources);
-        texture.arrive(bytes ? codec_.decode(*bytes) : std::nullopt);
+        texture.arrive(decode(files_, codec_, texture.bundled_file_, Directory::resources, {}));
     });
+}
+
+std::optional<Bitmap> Textures::decode(const Files& files, const ImageCodec& codec,
+                                       const std::string& file, Directory directory,
+                                       const DecodeRequest& request) {
+    const auto bytes = files.read(file, directory);
+    return bytes ? codec.decode(*bytes, request) : std::nullopt;
+}
+
+std::optional<Bitmap> Textures::decode_planned(const Files& files, const ImageCodec& codec,
+                                               const Plan& plan, std::stop_token stop) {
+    auto bitmap =
+        decode(files, codec, plan.file, plan.directory, {.at_least = plan.pixels, .stop = stop});
+    if (!bitmap || stop.stop_requested()) {
+        return std::nullopt;
+    }
+    if (bitmap->size != plan.pixels) {
+        *bitmap = bitmap->scaled_to(plan.pixels);
+    }
+    bitmap->blur(plan.blur_radius);
+    return bitmap;
 }
 
 Textures::File Textures::choose_file(const std::string& name, Directory directory) const {

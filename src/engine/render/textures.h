@@ -80,6 +80,14 @@ private:
     /// Decodes a small bundled picture on the frame.
     void decode_here(Texture& texture);
 
+    // These run on the picture worker, which may go on after this object has gone: they use
+    // only the runtime's files and codec, which outlive the worker.
+    static std::optional<Bitmap> decode(const Files& files, const ImageCodec& codec,
+                                        const std::string& file, Directory directory,
+                                        const DecodeRequest& request);
+    static std::optional<Bitmap> decode_planned(const Files& files, const ImageCodec& codec,
+                                                const Plan& plan, std::stop_token stop);
+
     /// Whether this frame may still put so many bytes on the device. The first always may.
     bool may_upload(std::size_t bytes);
 
