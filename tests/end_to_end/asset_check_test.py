@@ -7,26 +7,50 @@ import unittest
 from pathlib import Path
 
 CHECK = Path(__file__).parents[2] / "tools" / "assets" / "check_assets.py"
-TONE = "synth 0.3 sine 440 vol 0.4"
-# A tone that dies away as a struck thing does.
-STRUCK = f"{TONE} fade l 0 0.3 0.28"
-# A whole number of periods from its crest: it runs on into itself.
-SEAMLESS = "synth 1 sine 441 0 25 vol 0.4"
 
-# The SoX effects that make each sound from nothing, mixed if there are more, and its one fault.
+
+def tone(effects=""):
+    """A tone of many partials, with these effects, and then nothing left of it above 6 kHz."""
+    return f"synth 0.3 sawtooth 440 vol 0.4 {effects} sinc -6000"
+
+
+# A tone that dies away as a struck thing does.
+STRUCK = "fade l 0 0.3 0.28"
+# A whole number of periods, once the filter has settled: it runs on into itself.
+SEAMLESS = "synth 3 sawtooth 441 vol 0.4 sinc -6000 trim 1 1"
+# The three partials of a bell, as loud as the tone once mixed, and the knock that strikes them.
+PARTIALS = [f"synth 1 sine {pitch} vol {level} fade l 0 1 0.98"
+            for pitch, level in ((1568, 1), (4234, 0.5), (7840, 0.3))]
+KNOCK = "synth 0.05 whitenoise vol 0.8 sinc 2000-9000 fade q 0 0.05 0.045"
+
+IN_CAF = " (.caf)"
+
+# The SoX effects that make each sound from nothing, mixed if there are more, and its faults.
+# Mixing divides each part by their number.
 SOUNDS = {
-    "struck": ([STRUCK], None),
-    "loud": ([f"{STRUCK} vol 1.8"], "peaks above -3 dBFS"),
-    "late": ([f"{STRUCK} pad 0.05 0"], "starts with silence"),
-    # Mixing halves both parts: a hum 38 dB under the tone, which follows it.
-    "hesitant": (["synth 0.05 sine 220 vol 0.01", f"{STRUCK} vol 2 pad 0.05 0"],
-                 "starts with silence"),
-    "cut_off": ([TONE], "ends unfaded"),
-    "cut_off_after_a_quick_fade": ([f"{TONE} fade l 0 0.3 0.008"], "ends unfaded"),
-    "loop": ([SEAMLESS], None),
-    "loop_with_a_seam": (["synth 0.5 sine 441 0 25 vol 0.4"], "clicks where it loops"),
+    "struck": ([tone(STRUCK)], []),
+    "loud": ([tone(f"{STRUCK} vol 1.8")], ["peaks above -3 dBFS"]),
+    "late": ([tone(f"{STRUCK} pad 0.05 0")], ["starts with silence"]),
+    # A hum 38 dB under the tone, which follows it.
+    "hesitant": (["synth 0.05 sine 220 vol 0.01", tone(f"{STRUCK} vol 2 pad 0.05 0")],
+                 ["starts with silence"]),
+    "cut_off": ([tone()], ["ends unfaded"]),
+    "cut_off_after_a_quick_fade": ([tone("fade l 0 0.3 0.008")], ["ends unfaded"]),
+    "loop": ([SEAMLESS], []),
+    "loop_with_a_seam": ([SEAMLESS.replace("trim 1 1", "trim 1 0.501")], ["clicks where it loops"]),
+    "quiet": ([tone(f"{STRUCK} vol 0.25")],
+              ["comes out at -30 dB, under the -19 dB that it asks for"]),
+    "timid": ([tone(STRUCK)], ["comes out at -18 dB, under the -12 dB that it asks for"]),
+    "bell_of_bare_sines": (PARTIALS, ["is made of bare sine tones"]),
+    "bell": ([KNOCK, *PARTIALS], []),
+    # A whistle at 21 kHz, 48 dB under the tone, and a click that reaches as high. Vorbis drops
+    # both.
+    "whistle_above_hearing": ([tone(f"{STRUCK} vol 2"), "synth 0.3 sine 21000 vol 0.0032"],
+                              [f"has energy above 20 kHz{IN_CAF}"]),
+    "click_above_hearing": ([tone(f"{STRUCK} vol 2"), "synth 0.002 sine 21000 vol 0.1 pad 0.1"],
+                            [f"has energy above 20 kHz{IN_CAF}"]),
 }
-LOOPS = "[loop]\nloop = 1\n\n[loop_with_a_seam]\nloop = 0.5\n"
+RECIPES = "[loop]\nloop = 1\n\n[loop_with_a_seam]\nloop = 0.501\n\n[timid]\nloudness = -12\n"
 
 
 def make(sound, parts):
@@ -42,19 +66,22 @@ def make(sound, parts):
 
 
 class AssetCheckTest(unittest.TestCase):
-    def test_each_sound_shows_its_own_fault_in_both_encodings(self):
+    maxDiff = None
+
+    def test_each_sound_shows_its_own_faults_in_both_encodings(self):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         assets, recipes = folder / "assets", folder / "recipes"
         assets.mkdir()
         recipes.mkdir()
-        (recipes / "family.toml").write_text(LOOPS)
+        (recipes / "family.toml").write_text(RECIPES)
         expected = []
-        for name, (parts, fault) in SOUNDS.items():
+        for name, (parts, faults) in SOUNDS.items():
             for suffix in (".ogg", ".caf"):
                 sound = assets / (name + suffix)
                 make(sound, parts)
-                if fault:
-                    expected.append(f"{sound}: {fault}")
+                for fault in faults:
+                    if suffix == ".caf" or not fault.endswith(IN_CAF):
+                        expected.append(f"{sound}: {fault.removesuffix(IN_CAF)}")
 
         command = [sys.executable, CHECK, assets, recipes]
         check = subprocess.run(command, capture_output=True, text=True, check=False)

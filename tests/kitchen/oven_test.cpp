@@ -29,6 +29,18 @@ void expect_box(const Box& seen, const Box& expected, const std::string& what) {
     EXPECT_NEAR(seen.bottom, expected.bottom, 1e-6);
 }
 
+/// The rectangles along the foot of the screen, the back strip first.
+std::vector<Seen> progress_bar(const TestApp& game) {
+    std::vector<Seen> strips;
+    for (const Seen& seen : game.objects()) {
+        if (seen.kind == "rect" &&
+            std::abs(seen.box.bottom - game.frame.layout.visible.bottom) < 1e-6) {
+            strips.push_back(seen);
+        }
+    }
+    return strips;
+}
+
 /// A bare pizza with one topping, just sent into the oven.
 class Oven : public testing::Test {
 protected:
@@ -79,10 +91,11 @@ TEST_F(Oven, ZoomsOutBakesInsideAndServesOnTheTable) {
         expect_box(filter.box, Box::around(Screen::centre, {360, 570}), filter.name);
     }
     const Box& screen = layout.visible;
-    expect_box(game.find("oven_progress_trough.png").box,
-               Box::at({screen.left, screen.bottom - 10}, {screen.width(), 10}),
+    const std::vector<Seen> strips = progress_bar(game);
+    ASSERT_EQ(strips.size(), 2);
+    expect_box(strips[0].box, Box::at({screen.left, screen.bottom - 10}, {screen.width(), 10}),
                "the progress bar");
-    const Box fill = game.find("oven_progress_fill.png").box;
+    const Box fill = strips[1].box;
     EXPECT_NEAR(fill.left, screen.left, 0.5);
     EXPECT_NEAR(fill.width(), screen.width() * (7000 - 2700) / 6000, 0.5);
 
@@ -91,6 +104,35 @@ TEST_F(Oven, ZoomsOutBakesInsideAndServesOnTheTable) {
     expect_box(game.find("scene-3_bg.png").box, Box::around(Screen::centre, {700, 713}),
                "the serving table");
 }
+
+/// Pink on dark grey, whatever the screen.
+class OvenBar : public Oven, public testing::WithParamInterface<TestOptions> {
+protected:
+    OvenBar() : Oven(GetParam()) {}
+};
+
+TEST_P(OvenBar, FillsPinkOverDarkGrey) {
+    wait_until(7000);
+    const Bitmap shot = game.screenshot();
+    const Box& screen = layout.visible;
+    const double filled = screen.left + screen.width() * (7000 - 2700) / 6000;
+    const double y = screen.bottom - 5;
+    for (const double x : {screen.left + 2, (screen.left + filled) / 2, filled - 2}) {
+        EXPECT_EQ(game.pixel(shot, {x, y}), (Pixel{255, 153, 247, 255})) << "filled at " << x;
+    }
+    for (const double x : {filled + 2, (filled + screen.right) / 2, screen.right - 2}) {
+        EXPECT_EQ(game.pixel(shot, {x, y}), (Pixel{51, 51, 51, 255})) << "still to fill at " << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, OvenBar,
+    testing::Values(TestOptions{}, TestOptions{.screen = {1080, 2520}, .insets = {40, 0, 30, 0}},
+                    TestOptions{.screen = {1536, 2048}}),
+    [](const testing::TestParamInfo<TestOptions>& info) {
+        return std::to_string(info.param.screen.width) + "x" +
+               std::to_string(info.param.screen.height);
+    });
 
 TEST_F(Oven, TheFireGoesOutAtOnceAndIsClearedAwayWithTheShovel) {
     wait_until(12'000 - Rig::two_frames);

@@ -30,6 +30,8 @@ INAUDIBLE_DB = -54
 LOUDNESS_WINDOW = 0.1
 STRIKE_TIME = 0.001
 FADE_OUT_TIME = 0.04
+# Nothing is kept that nobody hears and a small loudspeaker only rattles at.
+BAND_LIMIT = "sinc -18000"
 
 
 def run(command, data=b""):
@@ -224,7 +226,7 @@ class Sound:
         dice = random.Random(self.name)
         for layer in self.layers:
             layer.play_into(track, self.folder, dice)
-        track = with_effects(track, self.finish, self.channels)
+        track = with_effects(track, f"{self.finish} {BAND_LIMIT}", self.channels)
         if self.loop:
             track = looped(track, frames(self.loop) * self.channels)
         else:

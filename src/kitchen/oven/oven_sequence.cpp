@@ -1,6 +1,7 @@
 #include "kitchen/oven/oven_sequence.h"
 
 #include "engine/display/image.h"
+#include "engine/display/shapes.h"
 #include "kitchen/oven/baking.h"
 #include "kitchen/oven/vapours.h"
 
@@ -14,6 +15,8 @@ constexpr Millis dissolve_time = 250;
 constexpr Millis bake_time = 5200;
 constexpr Millis progress_time = 6000;
 constexpr double progress_bar_height = 10;
+constexpr Color back_strip_colour{0.2, 0.2, 0.2};
+constexpr Color front_strip_colour{1, 0.6, 0.9686274509803922};
 constexpr Millis clock_delay = 1200;
 constexpr double clock_volume = 0.2;
 
@@ -128,15 +131,15 @@ void OvenSequence::finish() {
 void OvenSequence::add_progress_bar() {
     const Box& screen = kitchen_.layout.visible;
     oven_progress_bar_ = kitchen_.effects_layer.add<Group>(Vec2{screen.left, screen.bottom});
-    const auto add_strip = [&](std::string file) -> Image& {
-        return oven_progress_bar_->add<Image>({.file = std::move(file),
-                                               .size = Size{screen.width(), progress_bar_height},
-                                               .anchor = anchors::bottom_left});
+    const auto add_strip = [&](Color fill) -> Rect& {
+        return oven_progress_bar_->add<Rect>({.size = Size{screen.width(), progress_bar_height},
+                                              .anchor = anchors::bottom_left,
+                                              .fill = fill});
     };
-    add_strip("oven_progress_trough.png");
-    Image& fill = add_strip("oven_progress_fill.png");
-    fill.x_scale = 0.001;
-    fill.tween({.time = progress_time, .x_scale = 1, .on_complete = [this] { ring(); }});
+    add_strip(back_strip_colour);
+    Rect& front = add_strip(front_strip_colour);
+    front.x_scale = 0.001;
+    front.tween({.time = progress_time, .x_scale = 1, .on_complete = [this] { ring(); }});
 }
 
 void OvenSequence::slide(DisplayObject& object, Slide direction, double y, Millis time,

@@ -29,16 +29,22 @@ Image::Options look_of(const PieceSheets& sheets, Piece::Part part, Vec2 positio
             .frame = 1 + (part.x > 0 ? 1 : 0) + (part.y > 0 ? 2 : 0)};
 }
 
+std::shared_ptr<const ImageSheet> cut_sheet(Engine& engine, const std::string& file, int rows) {
+    return ImageSheet::grid(file, engine.textures.bundled(file), 2, rows);
+}
+
 Vec2 turned(Vec2 offset, double degrees) {
     return Transform::of({}, degrees).direction(offset);
 }
 
 }  // namespace
 
+// Without pictures of its own, a part is cut from the picture of what it was cut from.
 PieceSheets::PieceSheets(Engine& engine, const SliceItem& item)
     : item(item),
-      halves(ImageSheet::grid(item.image, engine.textures.bundled(item.image), 2, 1)),
-      quarters(ImageSheet::grid(item.image, halves->texture, 2, 2)) {}
+      halves(cut_sheet(engine, item.halves ? item.halves : item.image, 1)),
+      quarters(item.quarters ? cut_sheet(engine, item.quarters, 2)
+                             : ImageSheet::grid(halves->file, halves->texture, 2, 2)) {}
 
 Piece::Piece(Parent parent, const PieceSheets& sheets, Part part, Vec2 position, double rotation)
     : Image(parent, look_of(sheets, part, position)),

@@ -22,18 +22,64 @@ struct SliceItem {
     std::optional<CutEffect> emmiter;
     int points;  ///< For each cut. Losing the item whole costs as much, unless it is a toy.
     ItemGroup group;
+    /// Pictures of the item cut in two and in four, showing the cuts; else those cut from the
+    /// whole.
+    const char* halves = nullptr;
+    const char* quarters = nullptr;
 
     bool dont_slice() const { return group == ItemGroup::toy; }
 };
 
 /// The pizzas come first.
 inline constexpr std::array<SliceItem, 12> slice_items{{
-    {"minigame_pizza_1.png", {70, 70}, 1, CutEffect::crumbs, 1, ItemGroup::pizza},
-    {"minigame_pizza_2.png", {70, 70}, 1, CutEffect::crumbs, 1, ItemGroup::pizza},
-    {"minigame_pizza_3.png", {70, 70}, 1, CutEffect::crumbs, 1, ItemGroup::pizza},
-    {"minigame_pizza_4.png", {70, 70}, 1, CutEffect::crumbs, 1, ItemGroup::pizza},
-    {"minigame_pizza_5.png", {70, 70}, 1, CutEffect::crumbs, 1, ItemGroup::pizza},
-    {"minigame_pizza_6.png", {70, 70}, 1, CutEffect::crumbs, 1, ItemGroup::pizza},
+    {"minigame_pizza_1.png",
+     {70, 70},
+     1,
+     CutEffect::crumbs,
+     1,
+     ItemGroup::pizza,
+     "minigame_pizza_1_halves.png",
+     "minigame_pizza_1_quarters.png"},
+    {"minigame_pizza_2.png",
+     {70, 70},
+     1,
+     CutEffect::crumbs,
+     1,
+     ItemGroup::pizza,
+     "minigame_pizza_2_halves.png",
+     "minigame_pizza_2_quarters.png"},
+    {"minigame_pizza_3.png",
+     {70, 70},
+     1,
+     CutEffect::crumbs,
+     1,
+     ItemGroup::pizza,
+     "minigame_pizza_3_halves.png",
+     "minigame_pizza_3_quarters.png"},
+    {"minigame_pizza_4.png",
+     {70, 70},
+     1,
+     CutEffect::crumbs,
+     1,
+     ItemGroup::pizza,
+     "minigame_pizza_4_halves.png",
+     "minigame_pizza_4_quarters.png"},
+    {"minigame_pizza_5.png",
+     {70, 70},
+     1,
+     CutEffect::crumbs,
+     1,
+     ItemGroup::pizza,
+     "minigame_pizza_5_halves.png",
+     "minigame_pizza_5_quarters.png"},
+    {"minigame_pizza_6.png",
+     {70, 70},
+     1,
+     CutEffect::crumbs,
+     1,
+     ItemGroup::pizza,
+     "minigame_pizza_6_halves.png",
+     "minigame_pizza_6_quarters.png"},
     {"minigame_extra_1.png", {29, 60}, 6, CutEffect::candy, 2, ItemGroup::extra},
     {"minigame_extra_2.png", {52, 50}, 2, CutEffect::stars, -2, ItemGroup::extra},
     {"minigame_toy_1.png", {46, 61}, 2.3, {}, -1, ItemGroup::toy},

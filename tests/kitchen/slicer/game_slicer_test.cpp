@@ -32,7 +32,11 @@ struct SlicerTable : MiniGameTable {
 
 /// A playfield on its own, with one item at rest on it.
 struct OneItem : MiniGameTable {
-    explicit OneItem(const SliceItem& item) : image(item.image), piece(field.place(item, place)) {
+    explicit OneItem(const SliceItem& item)
+        : image(item.image),
+          halves(item.halves ? item.halves : item.image),
+          quarters(item.quarters ? item.quarters : halves),
+          piece(field.place(item, place)) {
         engine.physics.start();
     }
 
@@ -45,6 +49,8 @@ struct OneItem : MiniGameTable {
     Playfield& field =
         engine.stage.add<Playfield>(frame, *table, [this](int each) { points.push_back(each); });
     std::string image;
+    std::string halves;    ///< Show the cut.
+    std::string quarters;  ///< Show both cuts.
     Piece& piece;
 };
 
@@ -54,7 +60,8 @@ TEST(SlicerCut, HalvesPartFromWhereTheWholeWasAndSquareToTheSwipeHoweverItHasSpu
         app.piece.rotation = rotation;
         ASSERT_TRUE(app.cut(app.place, {60, 0}));
 
-        const auto halves = app.all(app.image);
+        EXPECT_FALSE(app.shows(app.image));
+        const auto halves = app.all(app.halves);
         ASSERT_EQ(halves.size(), 2);
         const Box both = halves[0].box.joined(halves[1].box);
         EXPECT_NEAR(lengthOf(both.centre(), app.place), 0, 1e-6) << rotation;
@@ -62,7 +69,7 @@ TEST(SlicerCut, HalvesPartFromWhereTheWholeWasAndSquareToTheSwipeHoweverItHasSpu
         EXPECT_NEAR(both.height(), 70, 1e-6) << rotation;
 
         app.wait(50);
-        const auto later = app.all(app.image);
+        const auto later = app.all(app.halves);
         EXPECT_NEAR(later[0].centre().x, later[1].centre().x, 0.01) << rotation;
         EXPECT_TRUE(later[0].box.overlap(later[1].box).empty()) << rotation;
         EXPECT_EQ(later[0].centre().y < later[1].centre().y,
@@ -76,10 +83,10 @@ TEST(SlicerCut, AHalfIsSafeAtFirstThenFallsIntoQuartersWhichAreNeverCut) {
     EXPECT_FALSE(app.cut(app.place, {0, 60}));
 
     app.wait(120);
-    const Seen left = app.all(app.image).front();
+    const Seen left = app.all(app.halves).front();
     const Vec2 height = left.object->position();
     ASSERT_TRUE(app.cut(height, {150, 0}));
-    const auto quarters = app.all(app.image);
+    const auto quarters = app.all(app.quarters);
     ASSERT_THAT(quarters, testing::SizeIs(4));
     EXPECT_EQ(quarters[0].frame, 1);
     EXPECT_EQ(quarters[1].frame, 3);
@@ -88,11 +95,26 @@ TEST(SlicerCut, AHalfIsSafeAtFirstThenFallsIntoQuartersWhichAreNeverCut) {
     EXPECT_LT(quarters[0].centre().y, quarters[1].centre().y);
 
     app.wait(120);
-    EXPECT_FALSE(app.cut(app.all(app.image).front().object->position(), {150, 0}));
+    EXPECT_FALSE(app.cut(app.all(app.quarters).front().object->position(), {150, 0}));
     app.wait(3000);
     EXPECT_THAT(app.points, testing::ElementsAre(1, 1, 1));
     EXPECT_EQ(app.heard("game_slicer_emmiter"), 3);
-    EXPECT_FALSE(app.shows(app.image));
+    EXPECT_FALSE(app.shows(app.quarters));
+}
+
+TEST(SlicerCut, EveryPizzaShowsItsCutInItsHalvesAndQuarters) {
+    for (const SliceItem& item : slice_items) {
+        if (item.group == ItemGroup::pizza) {
+            OneItem app(item);
+            EXPECT_NE(app.halves, app.image);
+            EXPECT_NE(app.quarters, app.halves);
+            app.cut(app.place, {0, 60});
+            EXPECT_EQ(app.all(app.halves).size(), 2) << app.image;
+            app.wait(120);
+            app.cut(app.all(app.halves).front().object->position(), {150, 0});
+            EXPECT_EQ(app.all(app.quarters).size(), 4) << app.image;
+        }
+    }
 }
 
 TEST(SlicerCut, AToyIsKnockedAlongTheSwipeOnceAndShakesTheTable) {
@@ -130,7 +152,8 @@ TEST(Slicer, TheDemoCutsAPizzaByItselfForNoPoints) {
     EXPECT_FALSE(app.shows(close_button));
 
     app.wait(150);
-    EXPECT_EQ(app.all(pizza.name).size(), 2);
+    const SliceItem& item = *std::ranges::find(slice_items, pizza.name, &SliceItem::image);
+    EXPECT_EQ(app.all(item.halves).size(), 2);
     EXPECT_EQ(app.heard("sword"), 1);
 
     app.wait(1500);
