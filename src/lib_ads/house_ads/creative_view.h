@@ -16,8 +16,12 @@ namespace fornelo {
 /// The room that a house ad has: the whole screen, in portrait only as high as its safe area.
 Size creative_extent(const Frame& frame);
 
+/// The centre of that room, in content units: where the view is shown.
+Vec2 creative_centre(const Frame& frame);
+
 /// One creative, drawn from its cached images as its template says. It holds the keys while it
-/// lives. It is built around the content origin; move it afterwards.
+/// lives. It lies around its parent's origin, which must be where it is shown: a child must be
+/// able to see and reach its close button there, else it adds one of its own.
 class CreativeView : public ManagedObject {
 public:
     CreativeView(Parent parent, const Frame& frame, ParentalGate& parental_gate, Creative creative,
@@ -30,6 +34,7 @@ public:
 
 private:
     void build_item(const TemplateItem& item, int idx, const std::vector<Box>& blocks);
+    void keep_a_way_out();
     Group& prepare_parent(const TemplateItem& item);
     DisplayObject* make_element(const TemplateItem& item, Group& parent);
     DisplayObject* make_image(const TemplateItem& item, Group& parent, Size size);
@@ -49,6 +54,7 @@ private:
     const Size extent_ = creative_extent(frame());
     Logger log_ = frame().logger("LIB_ADS_MIVORA");
     PictureBudget pictures_;
+    std::vector<Handle<Image>> closes_;  ///< The template's close buttons.
     bool back_button_enabled_ = false;
 };
 

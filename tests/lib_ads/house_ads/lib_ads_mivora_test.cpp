@@ -243,6 +243,8 @@ TEST_F(HouseAdsTest, AFailedImageIsNeverCached) {
 
 TEST_F(HouseAdsTest, HugePicturesAndManyBlursStayWithinTwelveScreens) {
     constexpr std::size_t twelve_screens = 12 * 720 * 1280 * 4;
+    // Bundled, and shown since these templates have no close button.
+    constexpr std::size_t spare_close = 80 * 80 * 4;
     const struct {
         std::string name;
         PixelSize size;
@@ -262,7 +264,7 @@ TEST_F(HouseAdsTest, HugePicturesAndManyBlursStayWithinTwelveScreens) {
         ads.load();
         ads.show();
         ads.draw_frame();
-        EXPECT_LE(ads.stats().texture_bytes, twelve_screens) << one.name;
+        EXPECT_LE(ads.stats().texture_bytes, twelve_screens + spare_close) << one.name;
         EXPECT_EQ(ads.has_printed("left out: the ad holds all the pictures it may"), one.left_out)
             << one.name;
     }
@@ -300,6 +302,54 @@ TEST_F(HouseAdsTest, TheAdCoversTheScreenKeepsClearOfTheNotchAndLeavesNothingBeh
     ads.next_frame();
     EXPECT_THAT(ads.actions(), ElementsAre(AdAction::displayed, AdAction::closed));
     EXPECT_EQ(ads.stats(), before);
+}
+
+TEST_F(HouseAdsTest, WhateverTheTemplateAChildCanSeeAndReachAWayOut) {
+    constexpr auto spare = "cross_icon/xp_cancel.png";
+    const std::string corner = R"("w": 44, "h": 44, "layer": "front", "position": "relative",
+        "right": true, "top": true, "offset_x": -7, "offset_y": 6)";
+    const std::pair<std::string, std::string> closes[] = {
+        {"usual", R"({"close": {"asset": "a", "touch_id": "close", )" + corner + "}}"},
+        {"missing", R"({"card": {"asset": "a", "w": 100, "h": 100}})"},
+        {"far away", R"({"close": {"asset": "a", "w": 44, "h": 44, "x": 100000, "y": 100000,
+                         "touch_id": "close"}})"},
+        {"transparent", R"({"close": {"asset": "a", "touch_id": "close", "custom_params":
+                            {"alpha": 0}, )" +
+                            corner + "}}"},
+        {"hidden", R"({"close": {"asset": "a", "touch_id": "close", "custom_params":
+                       {"visible": false}, )" +
+                       corner + "}}"},
+        {"of size 0", R"({"close": {"asset": "a", "w": 0, "h": 0, "touch_id": "close"}})"},
+        {"tiny", R"({"close": {"asset": "a", "w": 10, "h": 10, "touch_id": "close"}})"},
+        {"covered", R"({"close": {"z": 1, "asset": "a", "touch_id": "close", )" + corner + R"(},
+                        "veil": {"z": 2, "layer": "front", "type": "rect", "color": [0, 0, 0, 0],
+                                 "touch_id": "block"}})"},
+        {"under the notch", R"({"close": {"asset": "a", "w": 44, "h": 44, "y": -250,
+                                "touch_id": "close"}})"},
+    };
+    for (const DeviceInfo& device : {ios_device(), android_device(33)}) {
+        for (const auto& [name, items] : closes) {
+            const std::string label = device.platform_name + ": " + name;
+            serve(creative(),
+                  {{"success", true},
+                   {"template", {{"version", 2}, {"layout", {{"items", Json::parse(items)}}}}}});
+            const TemporaryDirectory fresh;
+            TestOptions base = options({.debug = true, .device = device, .insets = {.top = 40}});
+            base.data = fresh.path();
+            HouseAdsRig ads(base);
+            ads.load();
+            ads.show();
+            const bool usual = name == "usual";
+            EXPECT_EQ(ads.shows(spare), !usual) << label;
+            EXPECT_EQ(ads.has_printed("no close button that a child can see"), !usual) << label;
+            const Seen way_out = ads.find(usual ? "xpcache/fish_icon.png" : spare);
+            EXPECT_EQ(way_out.box.overlap(ads.engine.screen.safe_area()), way_out.box) << label;
+            EXPECT_EQ(way_out.box.width(), 44) << label;
+            EXPECT_EQ(way_out.alpha, 1) << label;
+            ads.tap(way_out.centre());
+            EXPECT_THAT(ads.actions(), ElementsAre(AdAction::displayed, AdAction::closed)) << label;
+        }
+    }
 }
 
 }  // namespace
