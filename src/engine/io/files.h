@@ -16,7 +16,9 @@ enum class Directory { documents, temporary, resources };
 inline constexpr std::uintmax_t state_file_limit = 1 << 20;
 
 /// The app's three directories. A name may have folder parts but can't leave its directory: one
-/// that tries is treated as a file that does not exist and can't be made. Nothing here throws.
+/// that tries is treated as a file that does not exist and can't be made. Nor does any name of the
+/// documents or temporary directory pass through a link in it: a linked entry is damaged, so it
+/// is not read, and a write or a new folder replaces the link itself. Nothing here throws.
 /// It may be used from any thread, but `may_write` is set only while the worker is idle.
 class Files {
 public:
@@ -63,6 +65,9 @@ public:
     std::function<bool(std::string_view name)> may_write;
 
 private:
+    std::optional<std::filesystem::path> entry(std::string_view name, Directory directory,
+                                               bool last_may_be_link) const;
+
     Roots roots_;
 };
 

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <fstream>
 
 #include "engine/io/crypto.h"
 #include "house_ads_fixture.h"
@@ -16,6 +17,7 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 /// What the server does with an id: it needs nothing but the openssl command.
 std::string decipher(const std::string& text) {
@@ -350,6 +352,29 @@ TEST_F(HouseAdsTest, WhateverTheTemplateAChildCanSeeAndReachAWayOut) {
             EXPECT_THAT(ads.actions(), ElementsAre(AdAction::displayed, AdAction::closed)) << label;
         }
     }
+}
+
+TEST_F(HouseAdsTest, ALinkedCacheIsReplacedAndWhatItLedToIsLeftAlone) {
+    const TemporaryDirectory elsewhere;
+    const std::filesystem::path outside = elsewhere.path();
+    std::ofstream(outside / "precious.txt") << "precious";
+    std::ofstream(outside / ".draft-abc123") << "not ours";
+    std::filesystem::create_directory_symlink(outside, data.path() / "xpcache");
+    serve(creative({{"template", "precious.txt"}}));
+
+    HouseAdsRig ads(options());
+    EXPECT_TRUE(ads.load().success);
+    EXPECT_FALSE(std::filesystem::is_symlink(data.path() / "xpcache"));
+    EXPECT_THAT(stored_files(),
+                UnorderedElementsAre("xpcache/precious.txt", "xpcache/fish_icon-hd.png"));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(outside)) {
+        left.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(left, UnorderedElementsAre("precious.txt", ".draft-abc123"));
+    std::string kept;
+    std::ifstream(outside / "precious.txt") >> kept;
+    EXPECT_EQ(kept, "precious");
 }
 
 }  // namespace
