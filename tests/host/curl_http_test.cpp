@@ -1,6 +1,7 @@
 #include "host/curl_http.h"
 
 #include <cstdlib>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -115,6 +116,29 @@ TEST_F(CurlHttpTest, AStalledRequestHoldsUpNoOtherAndCanBeCancelled) {
     http.cancel(stalled);
     http.cancel(http.start("https://fails-at-once.invalid/"));
     EXPECT_TRUE(http.poll().empty());
+}
+
+TEST_F(CurlHttpTest, ATimeLimitCountsOnlyTheTimeThatTheGameRuns) {
+    constexpr auto limit = 300ms;
+    server.route("/slow", [](const ServerRequest&) {
+        std::this_thread::sleep_for(100ms);
+        return ServerReply{.body = "late"};
+    });
+    server.route("/stall", {.body = "half of this", .delivery = never_finished});
+    CurlHttp impatient{server.ca_file(), limit};
+
+    impatient.start(server.url("/slow"));
+    impatient.settle(20ms);
+    // Suspended: no frames, so no polls.
+    std::this_thread::sleep_for(limit + CurlHttp::longest_pause);
+    impatient.settle(60s);
+    const HttpReply reply = impatient.poll().at(0).reply;
+    EXPECT_FALSE(reply.isError) << reply.response;
+    EXPECT_EQ(reply.response, "late");
+
+    impatient.start(server.url("/stall"));
+    impatient.settle(60s);
+    EXPECT_THAT(impatient.poll().at(0).reply.response, HasSubstr("Timeout"));
 }
 
 }  // namespace
