@@ -207,6 +207,23 @@ void Files::remove_drafts(std::string_view folder) {
     }
 }
 
+std::vector<std::string> Files::entries(std::string_view folder) const {
+    std::vector<std::string> names;
+    const auto path = this->path(folder, Directory::documents);
+    if (!path) {
+        return names;
+    }
+    std::error_code error;
+    for (fs::directory_iterator entry(*path, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (!fs::is_directory(entry->symlink_status(ignored))) {
+            names.push_back(entry->path().filename());
+        }
+    }
+    return names;
+}
+
 bool Files::can_write(std::string_view folder) {
     const auto path = this->path(folder, Directory::documents);
     const Draft draft = path ? make_draft(*path) : Draft();

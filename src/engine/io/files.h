@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fornelo {
 
@@ -57,6 +58,9 @@ public:
     /// Removes from this folder of the documents directory the drafts that writes cut short by a
     /// kill left there. Only files named as `write` names its drafts are touched.
     void remove_drafts(std::string_view folder);
+
+    /// The names of the files and links in this folder of the documents directory, folders aside.
+    std::vector<std::string> entries(std::string_view folder) const;
 
     /// Whether a file can be made in this folder of the documents directory.
     bool can_write(std::string_view folder);

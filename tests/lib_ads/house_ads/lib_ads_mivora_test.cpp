@@ -366,7 +366,8 @@ TEST_F(HouseAdsTest, ALinkedCacheIsReplacedAndWhatItLedToIsLeftAlone) {
     EXPECT_TRUE(ads.load().success);
     EXPECT_FALSE(std::filesystem::is_symlink(data.path() / "xpcache"));
     EXPECT_THAT(stored_files(),
-                UnorderedElementsAre("xpcache/precious.txt", "xpcache/fish_icon-hd.png"));
+                UnorderedElementsAre("xpcache/precious.txt", "xpcache/fish_icon-hd.png",
+                                     "xpcache_kept.json"));
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(outside)) {
         left.push_back(entry.path().filename());
@@ -375,6 +376,28 @@ TEST_F(HouseAdsTest, ALinkedCacheIsReplacedAndWhatItLedToIsLeftAlone) {
     std::string kept;
     std::ifstream(outside / "precious.txt") >> kept;
     EXPECT_EQ(kept, "precious");
+}
+
+TEST_F(HouseAdsTest, TheCacheKeepsTheFilesOfTheLastCreativesAlone) {
+    server.route("/fresh/*", server.reply_to("/pictures/fish_icon-hd.png"));
+    const auto cached = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(data.path() / "xpcache")) {
+            names.push_back(entry.path().filename());
+        }
+        std::ranges::sort(names);
+        return names;
+    };
+    for (int start = 1; start <= 6; ++start) {
+        const std::string picture = fmt::format("{}/fresh/p{}.png", server.host(), start);
+        serve(creative({{"template", fmt::format("t{}", start)}, {"assets", {{"a", picture}}}}));
+        std::ofstream(data.path() / fmt::format("xpcache/left{}.png", start)) << "not named";
+        EXPECT_TRUE(HouseAdsRig(options()).load().success);
+    }
+    EXPECT_THAT(cached(), ElementsAre("p4-hd.png", "p5-hd.png", "p6-hd.png", "t4", "t5", "t6"));
+    HouseAdsRig last(options());
+    last.load();
+    EXPECT_THAT(cached(), ElementsAre("p5-hd.png", "p6-hd.png", "t5", "t6"));
 }
 
 }  // namespace
