@@ -3,6 +3,7 @@
 #include "engine/display/shapes.h"
 #include "engine/engine.h"
 #include "frame/server_names.h"
+#include "lib_ads/house_ads/drawn_area.h"
 #include "lib_ads/house_ads/element_effects.h"
 #include "lib_ads/house_ads/rating_badge.h"
 #include "lib_ads/house_ads/way_out.h"
@@ -18,6 +19,13 @@ constexpr double clip_margin = 1;
 constexpr Millis back_button_delay = 1000;
 constexpr double max_blur = 512;
 constexpr double hd_density = 2;
+
+/// Past this much drawn over its whole box, a frame of the view would be slow on a phone without
+/// a graphics card: parts drawn later are left out.
+constexpr double max_drawn_screens = 8;
+
+/// A creative has one rating, so more badges are a hostile template's, each text a texture.
+constexpr int max_rating_badges = 4;
 
 template <class T>
 T* find_in(const std::map<std::string, Handle<T>>& collection, const std::string& key) {
@@ -66,6 +74,12 @@ CreativeView::CreativeView(Parent parent, const Frame& frame, ParentalGate& pare
     for (const TemplateItem& item : layout.items) {
         build_item(item, ++idx, blocks);
     }
+    const Box box = Box::around(to_content({}), *clip);
+    left_out_ += bound_drawn_area(*this, box, max_drawn_screens);
+    if (left_out_ > 0) {
+        log_("{} parts left out: the ad draws all that it may", left_out_);
+    }
+    soften_rects();
     keep_a_way_out();
 
     frame.overlays.open(*this, [this](const KeyEvent& key) { on_key(key); });
@@ -154,6 +168,10 @@ DisplayObject* CreativeView::make_element(const TemplateItem& item, Group& paren
         case TemplateItem::Type::rect:
             return make_rect(item, parent, size);
         case TemplateItem::Type::rating:
+            if (++rating_badges_ > max_rating_badges) {
+                ++left_out_;
+                return nullptr;
+            }
             return &parent.add<RatingBadge>(creative_.rating, item.rating);
         case TemplateItem::Type::control:
             return find_controlled(item);
@@ -183,9 +201,26 @@ DisplayObject* CreativeView::make_rect(const TemplateItem& item, Group& parent, 
     }
     // In pixels of the "-hd" file, as for a picture.
     const double radius = std::min(*item.blur, max_blur) / 2 / hd_density;
-    auto& rect = parent.add<Image>({.size = size, .texture = soft_rect(engine(), size, radius)});
+    if (!blank_) {
+        blank_ = engine().textures.from_bitmap(Bitmap({1, 1}), 1);
+    }
+    auto& rect = parent.add<Image>({.size = size, .texture = blank_});
     rect.tint = item.color;
+    soft_rects_.push_back({rect, plan_soft_rect(engine().screen, size, radius)});
     return &rect;
+}
+
+void CreativeView::soften_rects() {
+    for (const auto& [rect, plan] : std::exchange(soft_rects_, {})) {
+        if (!rect) {
+            continue;
+        }
+        if (pictures_.take(plan.pixels, "a blurred rectangle")) {
+            soften(*rect, plan);
+        } else {
+            rect->remove();
+        }
+    }
 }
 
 DisplayObject* CreativeView::find_controlled(const TemplateItem& item) const {

@@ -7,6 +7,7 @@
 #include "engine/display/image.h"
 #include "engine/render/picture_budget.h"
 #include "lib_ads/house_ads/creative.h"
+#include "lib_ads/house_ads/element_effects.h"
 #include "lib_ads/house_ads/layout_template.h"
 #include "toolkit/lib_object.h"
 #include "toolkit/parental_gate.h"
@@ -34,6 +35,7 @@ public:
 
 private:
     void build_item(const TemplateItem& item, int idx, const std::vector<Box>& blocks);
+    void soften_rects();
     void keep_a_way_out();
     Group& prepare_parent(const TemplateItem& item);
     DisplayObject* make_element(const TemplateItem& item, Group& parent);
@@ -54,7 +56,11 @@ private:
     const Size extent_ = creative_extent(frame());
     Logger log_ = frame().logger("LIB_ADS_MIVORA");
     PictureBudget pictures_;
-    std::vector<Handle<Image>> closes_;  ///< The template's close buttons.
+    std::vector<Handle<Image>> closes_;                           ///< The template's close buttons.
+    std::vector<std::pair<Handle<Image>, SoftRect>> soft_rects_;  ///< Made once all is built.
+    std::shared_ptr<Texture> blank_;  ///< What a soft rectangle draws until its own texture comes.
+    int rating_badges_ = 0;
+    std::size_t left_out_ = 0;  ///< Parts that would make it too slow to draw.
     bool back_button_enabled_ = false;
 };
 

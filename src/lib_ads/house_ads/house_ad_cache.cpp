@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/io/json.h"
+#include "frame/server_names.h"
 #include "lib_ads/house_ads/creative.h"
 
 namespace fornelo {
@@ -39,7 +40,8 @@ void prune_house_ad_cache(Files& files, TableFiles& tables) {
     }
     for (const std::string& name : files.entries(house_ad_cache)) {
         const std::string file = in_house_ad_cache(name);
-        if (!kept.contains(file)) {
+        // Only a plain name can be one that the cache gave.
+        if (is_plain_file_name(name) && !kept.contains(file)) {
             files.remove(file);
         }
     }

@@ -12,7 +12,8 @@ namespace fornelo {
 /// How many creatives keep their files, the one loaded last among them.
 inline constexpr std::size_t kept_creatives = 2;
 
-/// Removes from the cache every file and link that none of the kept creatives names.
+/// Removes from the cache every file and link of a name that it could have given and that none of
+/// the kept creatives names.
 void prune_house_ad_cache(Files& files, TableFiles& tables);
 
 /// Remembers the files of a creative that is now wholly in the cache, as names in the documents

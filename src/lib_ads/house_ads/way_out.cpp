@@ -2,28 +2,11 @@
 
 #include <algorithm>
 
+#include "lib_ads/house_ads/drawn_area.h"
+
 namespace fornelo {
 
 namespace {
-
-/// Neither drawn nor touched.
-bool is_absent(const DisplayObject& object) {
-    return !object.visible || (object.alpha <= 0 && !object.touchable_when_transparent);
-}
-
-/// What is drawn or takes touches, the first at the bottom.
-void collect_leaves(const Group& group, std::vector<const DisplayObject*>& leaves) {
-    for (const DisplayObject* child : group.children()) {
-        if (is_absent(*child)) {
-            continue;
-        }
-        if (const auto* inner = dynamic_cast<const Group*>(child)) {
-            collect_leaves(*inner, leaves);
-        } else {
-            leaves.push_back(child);
-        }
-    }
-}
 
 bool is_opaque_in(const Image& close, const Group& view) {
     if (close.tint.a < 1) {
@@ -46,8 +29,7 @@ bool is_inside(const Box& box, const Box& room) {
 }
 
 bool is_on_top(const Image& close, const Group& view, const Box& box) {
-    std::vector<const DisplayObject*> leaves;
-    collect_leaves(view, leaves);
+    const std::vector<DisplayObject*> leaves = drawn_leaves(view);
     const auto above = std::ranges::find(leaves, &close);
     return above != leaves.end() &&
            std::none_of(std::next(above), leaves.end(), [&box](const DisplayObject* leaf) {

@@ -91,6 +91,7 @@ TEST(CreativeView, BlurSoftensAPicture) {
 TEST(CreativeView, BlurSoftensTheEdgesOfARectangle) {
     const auto red_at = [](const char* items, Vec2 point) {
         ShownView ad(items);
+        ad.next_frame();  // The soft edges are made off the frame.
         return ad.pixel(ad.screenshot(), Screen::centre + point).r;
     };
     const char* sharp = R"([{"type": "rect", "w": 100, "h": 100, "color": [1, 0, 0]}])";

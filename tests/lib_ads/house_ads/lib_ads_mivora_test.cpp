@@ -4,6 +4,7 @@
 #include "engine/io/crypto.h"
 #include "house_ads_fixture.h"
 #include "support/server/default_routes.h"
+#include "support/server/heavy_layouts.h"
 #include "support/server/huge_pictures.h"
 
 namespace fornelo {
@@ -398,6 +399,37 @@ TEST_F(HouseAdsTest, TheCacheKeepsTheFilesOfTheLastCreativesAlone) {
     HouseAdsRig last(options());
     last.load();
     EXPECT_THAT(cached(), ElementsAre("p5-hd.png", "p6-hd.png", "t5", "t6"));
+}
+
+TEST(HeavyHouseAds, DrawAtMostEightScreensAndHoldAtMostTwelve) {
+    constexpr double most_drawn = 8;
+    for (const HeavyLayout layout :
+         {HeavyLayout::blurred_rects, HeavyLayout::rating_badges, HeavyLayout::faint_pictures}) {
+        StandInServer server;
+        add_default_routes(server);
+        make_house_ad_heavy(server, layout);
+        Json config = server.config();
+        config["parental_gate"] = false;
+        HouseAdsRig ads({.debug = true, .config = config});
+        ads.load();
+        ads.show();
+        ads.wait(100);
+        ads.draw_frame();
+        const Box screen = ads.engine.screen.visible();
+        double drawn = 0;
+        for (const Seen& seen : ads.objects()) {
+            const Box part = seen.box.overlap(screen);
+            drawn += part.empty() ? 0 : part.width() * part.height();
+        }
+        // Under the black backdrop, which is a screen itself, and beside the spare close.
+        EXPECT_LE(drawn / (screen.width() * screen.height()), 1 + most_drawn + 0.1) << int(layout);
+        EXPECT_TRUE(ads.has_printed("left out: the ad draws all that it may")) << int(layout);
+        EXPECT_LE(ads.stats().texture_bytes, 12 * 720 * 1280 * 4) << int(layout);
+        ads.tap(ads.find(ads.shows("xpcache/ad_close.png") ? "xpcache/ad_close.png"
+                                                           : "cross_icon/xp_cancel.png")
+                    .centre());
+        EXPECT_THAT(ads.actions(), ElementsAre(AdAction::displayed, AdAction::closed));
+    }
 }
 
 }  // namespace
