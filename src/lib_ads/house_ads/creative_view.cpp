@@ -74,12 +74,7 @@ CreativeView::CreativeView(Parent parent, const Frame& frame, ParentalGate& pare
     for (const TemplateItem& item : layout.items) {
         build_item(item, ++idx, blocks);
     }
-    const Box box = Box::around(to_content({}), *clip);
-    left_out_ += bound_drawn_area(*this, box, max_drawn_screens);
-    if (left_out_ > 0) {
-        log_("{} parts left out: the ad draws all that it may", left_out_);
-    }
-    soften_rects();
+    bound_the_drawing();
     keep_a_way_out();
 
     frame.overlays.open(*this, [this](const KeyEvent& key) { on_key(key); });
@@ -210,7 +205,13 @@ DisplayObject* CreativeView::make_rect(const TemplateItem& item, Group& parent, 
     return &rect;
 }
 
-void CreativeView::soften_rects() {
+void CreativeView::bound_the_drawing() {
+    const Box box = Box::around(to_content({}), *clip);
+    left_out_ += bound_drawn_area(*this, box, max_drawn_screens);
+    if (left_out_ > 0) {
+        log_("{} parts left out: the ad draws all that it may", left_out_);
+    }
+    // Only what is left is worth its pixels.
     for (const auto& [rect, plan] : std::exchange(soft_rects_, {})) {
         if (!rect) {
             continue;

@@ -35,7 +35,7 @@ public:
 
 private:
     void build_item(const TemplateItem& item, int idx, const std::vector<Box>& blocks);
-    void soften_rects();
+    void bound_the_drawing();
     void keep_a_way_out();
     Group& prepare_parent(const TemplateItem& item);
     DisplayObject* make_element(const TemplateItem& item, Group& parent);
