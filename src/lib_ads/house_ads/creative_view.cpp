@@ -1,5 +1,7 @@
 #include "lib_ads/house_ads/creative_view.h"
 
+#include <cmath>
+
 #include "engine/display/shapes.h"
 #include "engine/engine.h"
 #include "frame/server_names.h"
@@ -26,6 +28,13 @@ constexpr double max_drawn_screens = 8;
 
 /// A creative has one rating, so more badges are a hostile template's, each text a texture.
 constexpr int max_rating_badges = 4;
+
+/// The pixels that so many content units take, up to a texture's longest side.
+int texture_side(double units, double scale) {
+    constexpr double longest = 4096;
+    const double pixels = std::ceil(units * scale);
+    return std::isfinite(pixels) ? int(std::clamp(pixels, 0.0, longest)) : int(longest);
+}
 
 template <class T>
 T* find_in(const std::map<std::string, Handle<T>>& collection, const std::string& key) {
@@ -163,11 +172,7 @@ DisplayObject* CreativeView::make_element(const TemplateItem& item, Group& paren
         case TemplateItem::Type::rect:
             return make_rect(item, parent, size);
         case TemplateItem::Type::rating:
-            if (++rating_badges_ > max_rating_badges) {
-                ++left_out_;
-                return nullptr;
-            }
-            return &parent.add<RatingBadge>(creative_.rating, item.rating);
+            return make_rating(item, parent);
         case TemplateItem::Type::control:
             return find_controlled(item);
         case TemplateItem::Type::other:
@@ -222,6 +227,23 @@ void CreativeView::bound_the_drawing() {
             rect->remove();
         }
     }
+}
+
+DisplayObject* CreativeView::make_rating(const TemplateItem& item, Group& parent) {
+    if (++rating_badges_ > max_rating_badges) {
+        ++left_out_;
+        return nullptr;
+    }
+    auto& badge = parent.add<RatingBadge>(creative_.rating, item.rating);
+    // Its text becomes a texture, which is at most as large as the badge.
+    const Box box = badge.content_bounds();
+    const double scale = engine().screen.scale();
+    const PixelSize pixels{texture_side(box.width(), scale), texture_side(box.height(), scale)};
+    if (!pictures_.take(pixels, "a rating badge")) {
+        badge.remove();
+        return nullptr;
+    }
+    return &badge;
 }
 
 DisplayObject* CreativeView::find_controlled(const TemplateItem& item) const {

@@ -41,6 +41,7 @@ private:
     DisplayObject* make_element(const TemplateItem& item, Group& parent);
     DisplayObject* make_image(const TemplateItem& item, Group& parent, Size size);
     DisplayObject* make_rect(const TemplateItem& item, Group& parent, Size size);
+    DisplayObject* make_rating(const TemplateItem& item, Group& parent);
     DisplayObject* find_controlled(const TemplateItem& item) const;
     void position_element(DisplayObject& element, const TemplateItem& item,
                           const std::vector<Box>& blocks) const;
