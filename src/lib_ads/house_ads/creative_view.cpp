@@ -24,7 +24,7 @@ constexpr double hd_density = 2;
 
 /// Past this much drawn over its whole box, a frame of the view would be slow on a phone without
 /// a graphics card: parts drawn later are left out.
-constexpr double max_drawn_screens = 8;
+constexpr double max_drawn_screens = 6;
 
 /// A creative has one rating, so more badges are a hostile template's, each text a texture.
 constexpr int max_rating_badges = 4;

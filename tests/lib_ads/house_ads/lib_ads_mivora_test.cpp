@@ -401,8 +401,8 @@ TEST_F(HouseAdsTest, TheCacheKeepsTheFilesOfTheLastCreativesAlone) {
     EXPECT_THAT(cached(), ElementsAre("p5-hd.png", "p6-hd.png", "t5", "t6"));
 }
 
-TEST(HeavyHouseAds, DrawAtMostEightScreensAndHoldAtMostTwelve) {
-    constexpr double most_drawn = 8;
+TEST(HeavyHouseAds, DrawAtMostSixScreensAndHoldAtMostTwelve) {
+    constexpr double most_drawn = 6;
     for (const HeavyLayout layout :
          {HeavyLayout::blurred_rects, HeavyLayout::rating_badges, HeavyLayout::faint_pictures}) {
         StandInServer server;
