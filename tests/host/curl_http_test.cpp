@@ -118,8 +118,20 @@ TEST_F(CurlHttpTest, AStalledRequestHoldsUpNoOtherAndCanBeCancelled) {
     EXPECT_TRUE(http.poll().empty());
 }
 
+/// Polls as the frames of a running game do, until a request ends, for at most ten seconds.
+std::vector<Http::Finished> run_until_one_ends(CurlHttp& http) {
+    constexpr auto frame = 10ms;
+    for (int frames = 0; frames < 1000; ++frames) {
+        if (auto finished = http.poll(); !finished.empty()) {
+            return finished;
+        }
+        std::this_thread::sleep_for(frame);
+    }
+    return {};
+}
+
 TEST_F(CurlHttpTest, ATimeLimitCountsOnlyTheTimeThatTheGameRuns) {
-    constexpr auto limit = 300ms;
+    constexpr auto limit = 1000ms;
     server.route("/slow", [](const ServerRequest&) {
         std::this_thread::sleep_for(100ms);
         return ServerReply{.body = "late"};
@@ -128,17 +140,18 @@ TEST_F(CurlHttpTest, ATimeLimitCountsOnlyTheTimeThatTheGameRuns) {
     CurlHttp impatient{server.ca_file(), limit};
 
     impatient.start(server.url("/slow"));
-    impatient.settle(20ms);
+    impatient.poll();
     // Suspended: no frames, so no polls.
     std::this_thread::sleep_for(limit + CurlHttp::longest_pause);
-    impatient.settle(60s);
-    const HttpReply reply = impatient.poll().at(0).reply;
-    EXPECT_FALSE(reply.isError) << reply.response;
-    EXPECT_EQ(reply.response, "late");
+    const auto finished = run_until_one_ends(impatient);
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_FALSE(finished[0].reply.isError) << finished[0].reply.response;
+    EXPECT_EQ(finished[0].reply.response, "late");
 
     impatient.start(server.url("/stall"));
-    impatient.settle(60s);
-    EXPECT_THAT(impatient.poll().at(0).reply.response, HasSubstr("Timeout"));
+    const auto stalled = run_until_one_ends(impatient);
+    ASSERT_EQ(stalled.size(), 1u);
+    EXPECT_THAT(stalled[0].reply.response, HasSubstr("Timeout"));
 }
 
 }  // namespace
