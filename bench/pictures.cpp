@@ -4,6 +4,7 @@
 #include "frame_meter.h"
 #include "lib_ads/house_ads/house_ads_fixture.h"
 #include "support/server/default_routes.h"
+#include "support/server/heavy_layouts.h"
 #include "support/server/huge_pictures.h"
 #include "support/test_app.h"
 
@@ -26,10 +27,18 @@ struct HouseAd {
     bool blurred;
 };
 
-void show_house_ad(benchmark::State& state, const HouseAd& ad) {
+std::function<void(StandInServer&)> huge_house_ad(const HouseAd& ad) {
+    return [ad](StandInServer& server) {
+        serve_huge_house_ad(server, "bench", ad.width, ad.height, ad.pictures, ad.items,
+                            ad.blurred);
+    };
+}
+
+/// Shows the house ad that `serve` makes the server send.
+void show_house_ad(benchmark::State& state, const std::function<void(StandInServer&)>& serve) {
     StandInServer server;
     add_default_routes(server);
-    serve_huge_house_ad(server, "bench", ad.width, ad.height, ad.pictures, ad.items, ad.blurred);
+    serve(server);
     const TemporaryDirectory data;
     Json config = server.config();
     config["parental_gate"] = false;
@@ -88,11 +97,22 @@ void browse_carousel(benchmark::State& state, std::size_t games) {
 
 const bool registered = [] {
     add_benchmark("pictures/house_ad_16_huge", frames, [](auto& state) {
-        show_house_ad(state, {4096, 4096, 16, 16, false});
+        show_house_ad(state, huge_house_ad({4096, 4096, 16, 16, false}));
     });
     add_benchmark("pictures/house_ad_250_blurs", frames, [](auto& state) {
-        show_house_ad(state, {4096, 4096, 1, 250, true});
+        show_house_ad(state, huge_house_ad({4096, 4096, 1, 250, true}));
     });
+    const std::pair<const char*, HeavyLayout> heavy_layouts[] = {
+        {"pictures/house_ad_blurred_rects", HeavyLayout::blurred_rects},
+        {"pictures/house_ad_rating_badges", HeavyLayout::rating_badges},
+        {"pictures/house_ad_faint_pictures", HeavyLayout::faint_pictures},
+    };
+    for (const auto& [name, layout] : heavy_layouts) {
+        add_benchmark(name, frames, [layout](auto& state) {
+            show_house_ad(state,
+                          [layout](StandInServer& server) { make_house_ad_heavy(server, layout); });
+        });
+    }
     add_benchmark("pictures/carousel_24_huge", 24 * 60,
                   [](auto& state) { browse_carousel(state, 24); });
     return true;

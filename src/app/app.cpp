@@ -1,5 +1,9 @@
 #include "app/app.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "crosspromo/stored_lists.h"
 #include "devtools/debug_panel.h"
 #include "devtools/is_dev_machine.h"
 #include "engine/display/shapes.h"
@@ -86,6 +90,10 @@ void App::open_menu() {
     toolkit_.emplace(Toolkit{frame_, *lib_ui_, *parental_gate_, advertising_->lib_ads});
     lib_crosspromo_v3_.emplace(frame_, *parental_gate_);
     lib_crosspromo_icon_.emplace(frame_, *parental_gate_);
+    // Before either list downloads a picture in this run.
+    std::vector<std::string> listed = lib_crosspromo_v3_->stored_pictures();
+    std::ranges::copy(lib_crosspromo_icon_->stored_pictures(), std::back_inserter(listed));
+    remove_unlisted_pictures(engine_.files, listed);
     const MenuScene::Hooks hooks{
         .load_gdpr_notice = [this] { services_.load_gdpr_notice(engine_, *toolkit_); },
         .init_notifications = [this] { services_.init_notifications(); },

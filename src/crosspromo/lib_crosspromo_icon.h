@@ -20,6 +20,9 @@ public:
 
     const std::vector<PromotedGame>& games() const { return data_.games(); }
 
+    /// The files of the pictures that the stored list names.
+    std::vector<std::string> stored_pictures() const { return data_.stored_pictures(); }
+
     /// The index of the icon whose turn it is among so many.
     std::size_t next_icon(std::size_t count);
 

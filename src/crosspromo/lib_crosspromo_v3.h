@@ -20,6 +20,9 @@ public:
     /// Closes the list at once, if it is open.
     void destroy() { crosspromo_obj_.remove(); }
 
+    /// The files of the icons that the stored list names.
+    std::vector<std::string> stored_pictures() const { return store_.stored_pictures(); }
+
 private:
     void prefetch();
 

@@ -1,8 +1,10 @@
 #include "crosspromo/stored_lists.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/text.h"
+#include "frame/server_names.h"
 
 namespace fornelo {
 
@@ -25,6 +27,14 @@ std::vector<Json> indexed_entries(const Json& list) {
 
 std::string text_member(const Json& object, std::string_view key) {
     return json::as_string(json::member(object, key)).value_or("");
+}
+
+void remove_unlisted_pictures(Files& files, const std::vector<std::string>& listed) {
+    for (const std::string& name : files.entries(".")) {
+        if (image_file_name(name) == name && std::ranges::find(listed, name) == listed.end()) {
+            files.remove(name);
+        }
+    }
 }
 
 }  // namespace fornelo

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/ports/clock.h"
 
@@ -22,5 +23,9 @@ std::vector<Json> indexed_entries(const Json& list);
 
 /// The member if it is a text, else the empty text.
 std::string text_member(const Json& object, std::string_view key);
+
+/// Removes from the documents directory every picture that the stored lists do not name: those of
+/// lists that the server has replaced. The lists' pictures are the only ones that lie there.
+void remove_unlisted_pictures(Files& files, const std::vector<std::string>& listed);
 
 }  // namespace fornelo

@@ -1,6 +1,7 @@
 #include "host/curl_http.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <curl/curl.h>
 
@@ -21,13 +22,15 @@ struct CurlHttp::Multi {
     CURLM* handle;
 };
 
-CurlHttp::CurlHttp(std::optional<std::filesystem::path> ca_file)
-    : ca_file_(std::move(ca_file)), multi_(std::make_unique<Multi>()) {}
+CurlHttp::CurlHttp(std::optional<std::filesystem::path> ca_file,
+                   std::chrono::milliseconds time_limit)
+    : ca_file_(std::move(ca_file)), time_limit_(time_limit), multi_(std::make_unique<Multi>()) {}
 
 CurlHttp::~CurlHttp() = default;
 
 Http::RequestId CurlHttp::start(const std::string& url) {
-    transfers_[next_id_] = std::make_unique<CurlTransfer>(multi_->handle, url, ca_file_);
+    transfers_[next_id_] =
+        std::make_unique<CurlTransfer>(multi_->handle, url, ca_file_, time_limit_);
     return next_id_++;
 }
 
@@ -56,13 +59,16 @@ void CurlHttp::settle(std::chrono::milliseconds limit) {
     };
     for (auto left = limit; !settled() && left > 0ms;
          left = ceil<milliseconds>(deadline - steady_clock::now())) {
-        curl_multi_poll(multi_->handle, nullptr, 0, static_cast<int>(left.count()), nullptr);
+        // Waiting here is running: well within a pause, so that the wait counts.
+        const auto wait = std::min(left, longest_pause / 4);
+        curl_multi_poll(multi_->handle, nullptr, 0, static_cast<int>(wait.count()), nullptr);
         work();
     }
     first_unsettled_ = next_id_;
 }
 
 void CurlHttp::work() {
+    count_running_time();
     if (transfers_.empty()) {
         return;
     }
@@ -72,6 +78,18 @@ void CurlHttp::work() {
         if (message->msg == CURLMSG_DONE) {
             CurlTransfer::of(message->easy_handle).end_hop(message->data.result);
         }
+    }
+}
+
+void CurlHttp::count_running_time() {
+    using namespace std::chrono;
+    const auto now = steady_clock::now();
+    const auto ran = now - std::exchange(last_work_, now);
+    if (ran > longest_pause) {
+        return;
+    }
+    for (const auto& [id, transfer] : transfers_) {
+        transfer->run_for(ran);
     }
 }
 

@@ -13,7 +13,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr seconds time_limit = 30s;
 constexpr int max_redirects = 10;
 
 std::string lower_case(std::string text) {
@@ -60,8 +59,9 @@ bool is_loopback(const std::string& host) {
 }  // namespace
 
 CurlTransfer::CurlTransfer(void* multi, const std::string& url,
-                           const std::optional<std::filesystem::path>& ca_file)
-    : multi_(multi), easy_(curl_easy_init()), deadline_(steady_clock::now() + time_limit) {
+                           const std::optional<std::filesystem::path>& ca_file,
+                           milliseconds time_limit)
+    : multi_(multi), easy_(curl_easy_init()), time_left_(time_limit) {
     curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::receive);
@@ -81,6 +81,14 @@ CurlTransfer& CurlTransfer::of(void* easy) {
     char* transfer = nullptr;
     curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
     return *reinterpret_cast<CurlTransfer*>(transfer);
+}
+
+void CurlTransfer::run_for(steady_clock::duration time) {
+    time_left_ -= time;
+    if (!finished_ && time_left_ <= 0s) {
+        curl_multi_remove_handle(multi_, easy_);
+        fail(curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
+    }
 }
 
 void CurlTransfer::end_hop(int result) {
@@ -132,10 +140,8 @@ void CurlTransfer::begin_hop(const std::string& url) {
         return;
     }
     secure_ = part_of(address, CURLUPART_SCHEME) == "https";
-    const auto time_left = std::max(ceil<milliseconds>(deadline_ - steady_clock::now()), 1ms);
     reply_ = {};
     curl_easy_setopt(easy_, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(time_left.count()));
     curl_easy_setopt(easy_, CURLOPT_NOPROXY, is_loopback(host) ? "*" : nullptr);
     if (const CURLMcode code = curl_multi_add_handle(multi_, easy_); code != CURLM_OK) {
         fail(curl_multi_strerror(code));

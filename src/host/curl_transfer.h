@@ -16,8 +16,10 @@ class CurlTransfer {
 public:
     static constexpr std::size_t max_reply_size = 16 << 20;
 
+    /// It fails once it has run for `time_limit`, over all of its hops.
     CurlTransfer(void* multi, const std::string& url,
-                 const std::optional<std::filesystem::path>& ca_file);
+                 const std::optional<std::filesystem::path>& ca_file,
+                 std::chrono::milliseconds time_limit);
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
     ~CurlTransfer();
@@ -26,6 +28,9 @@ public:
 
     /// Takes libcurl's result for the current address: follows a redirect, or finishes.
     void end_hop(int result);
+
+    /// Counts this much more time of running; past the time limit it fails.
+    void run_for(std::chrono::steady_clock::duration time);
 
     bool finished() const { return finished_; }
     HttpReply take_reply() { return std::move(reply_); }
@@ -40,7 +45,7 @@ private:
 
     void* multi_;
     void* easy_;
-    std::chrono::steady_clock::time_point deadline_;
+    std::chrono::steady_clock::duration time_left_;
     int redirects_ = 0;
     bool secure_ = false;  ///< The current address is https.
     HttpReply reply_;

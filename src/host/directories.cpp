@@ -1,5 +1,6 @@
 #include "host/directories.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -31,6 +32,9 @@ fs::path default_documents_directory() {
 }
 
 void prepare_data_folder(const fs::path& folder) {
+    // A file-size limit then fails the write that crosses it, as a full disk does, where it
+    // would otherwise end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::error_code error;
     fs::create_directories(folder, error);
     std::error_code ignored;

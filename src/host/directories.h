@@ -11,7 +11,8 @@ std::filesystem::path resource_directory();
 std::filesystem::path default_documents_directory();
 
 /// Makes the user's data folder where it is missing. Throws ConfigError when no file can be made
-/// in it, as the game would then remember nothing.
+/// in it, as the game would then remember nothing. From then on a write that a file-size limit
+/// stops fails as a write, and the process lives on.
 void prepare_data_folder(const std::filesystem::path& folder);
 
 /// A private folder that is deleted, with all in it, when this object ends. Where none can be

@@ -180,5 +180,16 @@ TEST_F(CrosspromoCarousel, ACreativeWithoutASizeFillsItsPageAndADamagedOneKeepsI
     EXPECT_THAT(opened_urls(), ElementsAre(EndsWith("ice_cream")));
 }
 
+TEST_F(CrosspromoCarousel, ItsCloseButtonKeepsClearOfTheNotch) {
+    serve(list_of(2));
+    run(Json::object(), {.device = ios_device(), .insets = {.top = 40, .left = 20, .bottom = 30}});
+    ASSERT_TRUE(game->wait_until([&] { return icon() == "cupcake"; }));
+    game->wait(300);
+    tap(Screen::centre);
+    const Box close = game->find("cross_icon/xp_cancel.png").box;
+    EXPECT_EQ(close.overlap(game->engine.screen.safe_area()), close);
+    EXPECT_EQ(tap(close.centre()), "");
+}
+
 }  // namespace
 }  // namespace fornelo

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <set>
+
 #include "frame/ad_events.h"
 #include "promotion_test.h"
 #include "support/kitchen_player.h"
@@ -8,6 +11,8 @@ namespace {
 
 using namespace kitchen_player;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 struct PromotionInTheKitchen : PromotionTest {
@@ -125,6 +130,30 @@ TEST_F(PromotionInTheKitchen, AHouseAdTakesItsTurnBetweenTheNetworksAds) {
 
     visit_kitchen();
     EXPECT_THAT(providers, ElementsAre("ironsource", "mivora", "ironsource"));
+}
+
+TEST_F(PromotionInTheKitchen, AStartRemovesThePicturesThatNoStoredListNamesAndNothingElse) {
+    namespace fs = std::filesystem;
+    const auto pictures = [this] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(documents.path())) {
+            if (entry.path().extension() == ".png") {
+                names.insert(entry.path().filename());
+            }
+        }
+        return names;
+    };
+    launch();
+    enter_and_wait_for_icon();
+    const std::set<std::string> listed = pictures();
+    ASSERT_THAT(listed, Not(IsEmpty()));
+    for (const char* name : {"replaced_icon-hd.png", "replaced.txt"}) {
+        std::ofstream(documents.path() / name) << "left from an older list";
+    }
+
+    launch();
+    EXPECT_EQ(pictures(), listed);
+    EXPECT_TRUE(fs::exists(documents.path() / "replaced.txt"));
 }
 
 }  // namespace

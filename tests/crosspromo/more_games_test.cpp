@@ -210,5 +210,14 @@ TEST_F(MoreGames, TheListEndsWithTheMenuAndHiddenPromotionMakesNoButton) {
     }
 }
 
+TEST_F(MoreGames, ItsCloseButtonKeepsClearOfTheNotch) {
+    launch(Json::object(), {.device = ios_device(), .insets = {.top = 40, .bottom = 30}});
+    open();
+    const Box close = game->find("cross_v3/close_button.png").box;
+    EXPECT_EQ(close.overlap(game->engine.screen.safe_area()), close);
+    EXPECT_GE(game->find("More Mivora games!").box.top, close.bottom);
+    this->close();
+}
+
 }  // namespace
 }  // namespace fornelo

@@ -1,6 +1,7 @@
 #include "host/curl_http.h"
 
 #include <cstdlib>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -115,6 +116,42 @@ TEST_F(CurlHttpTest, AStalledRequestHoldsUpNoOtherAndCanBeCancelled) {
     http.cancel(stalled);
     http.cancel(http.start("https://fails-at-once.invalid/"));
     EXPECT_TRUE(http.poll().empty());
+}
+
+/// Polls as the frames of a running game do, until a request ends, for at most ten seconds.
+std::vector<Http::Finished> run_until_one_ends(CurlHttp& http) {
+    constexpr auto frame = 10ms;
+    for (int frames = 0; frames < 1000; ++frames) {
+        if (auto finished = http.poll(); !finished.empty()) {
+            return finished;
+        }
+        std::this_thread::sleep_for(frame);
+    }
+    return {};
+}
+
+TEST_F(CurlHttpTest, ATimeLimitCountsOnlyTheTimeThatTheGameRuns) {
+    constexpr auto limit = 1000ms;
+    server.route("/slow", [](const ServerRequest&) {
+        std::this_thread::sleep_for(100ms);
+        return ServerReply{.body = "late"};
+    });
+    server.route("/stall", {.body = "half of this", .delivery = never_finished});
+    CurlHttp impatient{server.ca_file(), limit};
+
+    impatient.start(server.url("/slow"));
+    impatient.poll();
+    // Suspended: no frames, so no polls.
+    std::this_thread::sleep_for(limit + CurlHttp::longest_pause);
+    const auto finished = run_until_one_ends(impatient);
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_FALSE(finished[0].reply.isError) << finished[0].reply.response;
+    EXPECT_EQ(finished[0].reply.response, "late");
+
+    impatient.start(server.url("/stall"));
+    const auto stalled = run_until_one_ends(impatient);
+    ASSERT_EQ(stalled.size(), 1u);
+    EXPECT_THAT(stalled[0].reply.response, HasSubstr("Timeout"));
 }
 
 }  // namespace

@@ -48,6 +48,15 @@ IconList IconData::stored_list() const {
                           frame_.layout);
 }
 
+std::vector<std::string> IconData::stored_pictures() const {
+    std::vector<std::string> files;
+    for (const PromotedGame& game : stored_list().games) {
+        files.push_back(game.icon.file);
+        files.push_back(game.creative.file);
+    }
+    return files;
+}
+
 bool IconData::check_images_downloaded(const IconList& list) const {
     const Files& files = frame_.runtime.files;
     return !list.games.empty() && std::ranges::all_of(list.games, [&](const PromotedGame& game) {

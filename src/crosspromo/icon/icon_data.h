@@ -20,6 +20,9 @@ public:
     /// Empty until all pictures of a list are there.
     const std::vector<PromotedGame>& games() const { return list_.games; }
 
+    /// The files of the pictures that the stored list names.
+    std::vector<std::string> stored_pictures() const;
+
 private:
     IconList stored_list() const;
     bool check_images_downloaded(const IconList& list) const;

@@ -98,6 +98,14 @@ bool GamesStore::has_icons(const GamesList& list) const {
     });
 }
 
+std::vector<std::string> GamesStore::stored_pictures() const {
+    std::vector<std::string> files;
+    for (const ListedGame& game : stored_list().games) {
+        files.push_back(icon_file(game));
+    }
+    return files;
+}
+
 std::string GamesStore::icon_file(const ListedGame& game) const {
     return std::string(last_segment(game.icon_address(frame_.layout.suffix)));
 }

@@ -30,6 +30,9 @@ public:
     /// Whether there is a stored list with all its icons.
     bool is_complete() const { return has_icons(stored_list()); }
 
+    /// The files of the icons that the stored list names.
+    std::vector<std::string> stored_pictures() const;
+
     /// The list among the resources, for a target that has one.
     std::optional<GamesList> fallback_list() const;
 

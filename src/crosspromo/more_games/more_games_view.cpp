@@ -39,9 +39,9 @@ void MoreGamesView::add_scroll_view() {
     constexpr double top = 48;
     constexpr double title_y = 40;
     constexpr double title_indent = 20;
-    icons_menu_ =
-        &add<ScrollView>({.frame = {screen_.left, screen_.top + top, screen_.right, screen_.bottom},
-                          .bounce = false});
+    icons_menu_ = &add<ScrollView>(
+        {.frame = {screen_.left, screen_.top + notch_ + top, screen_.right, screen_.bottom},
+         .bounce = false});
 
     constexpr Size console_size{30, 28};
     const double first_tile_left = grid_.cell(0).x - Grid::tile_size.width * grid_.icon_scale() / 2;
@@ -58,8 +58,9 @@ void MoreGamesView::add_scroll_view() {
 void MoreGamesView::add_header() {
     constexpr double height = 53;
     constexpr double shadow_lift = 3;  // The band's lowest part is its shadow.
-    const Box band = Box::at({screen_.left, screen_.top}, {screen_.width(), height});
-    const double y = band.centre().y - shadow_lift;
+    // It reaches up under a notch, and holds its buttons below it.
+    const Box band{screen_.left, screen_.top, screen_.right, screen_.top + notch_ + height};
+    const double y = band.bottom - height / 2 - shadow_lift;
     add<Image>("cross_v3/white_bg.png", band.size(), band.centre());
     add<Image>("cross_v3/mivora.png", Size{70, 40}, Vec2{band.left + grid_.cell(0).x, y});
 

@@ -29,6 +29,7 @@ private:
     ParentalGate& parental_gate_;
     GamesStore& store_;
     const Box screen_ = frame().layout.visible;
+    const double notch_ = frame().runtime.screen.insets().top;  ///< Content units.
     const Grid grid_{frame().layout};
     ScrollView* icons_menu_ = nullptr;
     Handle<DisplayObject> loading_image_;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -20,6 +21,38 @@ bool stays_inside(std::string_view name) {
     const fs::path path(name);
     return !name.empty() && name.find('\0') == name.npos && !path.has_root_path() &&
            std::ranges::none_of(path, [](const fs::path& part) { return part == ".."; });
+}
+
+/// Whether one of the name's parts below the directory is a link; its last part may be one when
+/// `last_may_be_link`, for what replaces or removes the entry without following it.
+bool passes_a_link(const fs::path& root, std::string_view name, bool last_may_be_link) {
+    std::vector<fs::path> parts;
+    for (const fs::path& part : fs::path(name)) {
+        if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+    }
+    fs::path entry = root;
+    for (std::size_t at = 0; at < parts.size(); ++at) {
+        entry /= parts[at];
+        if (last_may_be_link && at + 1 == parts.size()) {
+            break;
+        }
+        std::error_code ignored;
+        if (fs::is_symlink(fs::symlink_status(entry, ignored))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<fs::path> inside(const fs::path& root, std::string_view name, bool last_may_be_link) {
+    if (passes_a_link(root, name, last_may_be_link)) {
+        return std::nullopt;
+    }
+    // Without a final "/", which would follow a link.
+    const fs::path entry = root / name;
+    return entry.has_filename() ? entry : entry.parent_path();
 }
 
 bool write_all(int file, std::string_view content) {
@@ -85,14 +118,19 @@ bool replace_file(const fs::path& target, std::string_view content) {
 }  // namespace
 
 std::optional<fs::path> Files::path(std::string_view name, Directory directory) const {
+    return entry(name, directory, false);
+}
+
+std::optional<fs::path> Files::entry(std::string_view name, Directory directory,
+                                     bool last_may_be_link) const {
     if (!stays_inside(name)) {
         return std::nullopt;
     }
     switch (directory) {
         case Directory::documents:
-            return roots_.documents / name;
+            return inside(roots_.documents, name, last_may_be_link);
         case Directory::temporary:
-            return roots_.temporary / name;
+            return inside(roots_.temporary, name, last_may_be_link);
         case Directory::resources:
             return roots_.resources / name;
     }
@@ -125,7 +163,7 @@ std::optional<std::string> Files::read(std::string_view name, Directory director
 }
 
 bool Files::write(std::string_view name, std::string_view content, Directory directory) {
-    const auto file = path(name, directory);
+    const auto file = entry(name, directory, true);
     return file && directory != Directory::resources && (!may_write || may_write(name)) &&
            replace_file(*file, content);
 }
@@ -155,7 +193,7 @@ std::optional<Files::Ends> Files::read_ends(std::string_view name, Directory dir
 }
 
 bool Files::remove(std::string_view name, Directory directory) {
-    const auto file = path(name, directory);
+    const auto file = entry(name, directory, true);
     return file && directory != Directory::resources && ::unlink(file->c_str()) == 0;
 }
 
@@ -166,11 +204,14 @@ bool Files::has_folder(std::string_view name) const {
 }
 
 bool Files::make_folder(std::string_view name) {
-    const auto folder = path(name, Directory::documents);
+    const auto folder = entry(name, Directory::documents, true);
     if (!folder) {
         return false;
     }
     std::error_code ignored;
+    if (fs::is_symlink(fs::symlink_status(*folder, ignored))) {
+        ::unlink(folder->c_str());
+    }
     fs::create_directories(*folder, ignored);
     return fs::is_directory(*folder, ignored);
 }
@@ -184,10 +225,27 @@ void Files::remove_drafts(std::string_view folder) {
     for (fs::directory_iterator entry(*path, error), end; !error && entry != end;
          entry.increment(error)) {
         std::error_code ignored;
-        if (is_draft(entry->path()) && entry->is_regular_file(ignored)) {
+        if (is_draft(entry->path()) && fs::is_regular_file(entry->symlink_status(ignored))) {
             ::unlink(entry->path().c_str());
         }
     }
+}
+
+std::vector<std::string> Files::entries(std::string_view folder) const {
+    std::vector<std::string> names;
+    const auto path = this->path(folder, Directory::documents);
+    if (!path) {
+        return names;
+    }
+    std::error_code error;
+    for (fs::directory_iterator entry(*path, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (!fs::is_directory(entry->symlink_status(ignored))) {
+            names.push_back(entry->path().filename());
+        }
+    }
+    return names;
 }
 
 bool Files::can_write(std::string_view folder) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fornelo {
 
@@ -16,7 +17,9 @@ enum class Directory { documents, temporary, resources };
 inline constexpr std::uintmax_t state_file_limit = 1 << 20;
 
 /// The app's three directories. A name may have folder parts but can't leave its directory: one
-/// that tries is treated as a file that does not exist and can't be made. Nothing here throws.
+/// that tries is treated as a file that does not exist and can't be made. Nor does any name of the
+/// documents or temporary directory pass through a link in it: a linked entry is damaged, so it
+/// is not read, and a write or a new folder replaces the link itself. Nothing here throws.
 /// It may be used from any thread, but `may_write` is set only while the worker is idle.
 class Files {
 public:
@@ -67,6 +70,9 @@ public:
     /// kill left there. Only files named as `write` names its drafts are touched.
     void remove_drafts(std::string_view folder);
 
+    /// The names of the files and links in this folder of the documents directory, folders aside.
+    std::vector<std::string> entries(std::string_view folder) const;
+
     /// Whether a file can be made in this folder of the documents directory.
     bool can_write(std::string_view folder);
 
@@ -74,6 +80,9 @@ public:
     std::function<bool(std::string_view name)> may_write;
 
 private:
+    std::optional<std::filesystem::path> entry(std::string_view name, Directory directory,
+                                               bool last_may_be_link) const;
+
     Roots roots_;
 };
 

@@ -27,8 +27,17 @@ std::shared_ptr<Texture> PictureBudget::load(const std::string& name, Directory 
     return texture;
 }
 
+bool PictureBudget::take(PixelSize pixels, const std::string& name) {
+    if (held() + pixels.bytes() > limit_) {
+        on_left_out_(name);
+        return false;
+    }
+    taken_ += pixels.bytes();
+    return true;
+}
+
 std::size_t PictureBudget::held() const {
-    std::size_t bytes = 0;
+    std::size_t bytes = taken_;
     for (const auto& given : given_) {
         if (const auto texture = given.lock()) {
             bytes += texture->pixels().bytes();

@@ -23,7 +23,11 @@ public:
     /// As Textures::load, and null too when the picture would take the view past its limit.
     std::shared_ptr<Texture> load(const std::string& name, Directory directory, double blur = 0);
 
-    /// The bytes of the pictures that it gave out and that are still in use.
+    /// Counts pixels that the view makes itself, for as long as the budget lives. False, and
+    /// `on_left_out` is told the name, when they would take the view past its limit.
+    bool take(PixelSize pixels, const std::string& name);
+
+    /// The bytes of the pictures that it gave out and that are still in use, and of those taken.
     std::size_t held() const;
     std::size_t limit() const { return limit_; }
 
@@ -34,6 +38,7 @@ private:
     const std::size_t limit_;
     const std::function<void(const std::string&)> on_left_out_;
     std::vector<std::weak_ptr<Texture>> given_;
+    std::size_t taken_ = 0;
 };
 
 }  // namespace fornelo

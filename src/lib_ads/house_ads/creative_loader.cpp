@@ -4,6 +4,7 @@
 #include "engine/io/json.h"
 #include "engine/io/picture_download.h"
 #include "frame/server_names.h"
+#include "lib_ads/house_ads/house_ad_cache.h"
 #include "lib_ads/house_ads/layout_template.h"
 
 namespace fornelo {
@@ -125,11 +126,17 @@ void CreativeLoader::download_images() {
             log_("asset exists: {}", *name);
         }
     }
+    std::vector<std::string> files{in_house_ad_cache(creative_.template_name)};
+    std::ranges::transform(images, std::back_inserter(files), &Download::filename);
     download_queue_.start({
         .downloads = std::move(images),
         .on_stored = [this](const Download& image) { log_("downloaded: {}", image.url); },
         .on_failed = std::bind_front(&CreativeLoader::on_image_failed, this),
-        .on_finished = [this] { on_end_(std::nullopt); },
+        .on_finished =
+            [this, files] {
+                keep_in_house_ad_cache(frame_.utils.tables, files);
+                on_end_(std::nullopt);
+            },
     });
 }
 

@@ -1,20 +1,40 @@
 #include "lib_ads/house_ads/creative_view.h"
 
+#include <cmath>
+
 #include "engine/display/shapes.h"
 #include "engine/engine.h"
 #include "frame/server_names.h"
+#include "lib_ads/house_ads/drawn_area.h"
 #include "lib_ads/house_ads/element_effects.h"
 #include "lib_ads/house_ads/rating_badge.h"
+#include "lib_ads/house_ads/way_out.h"
 
 namespace fornelo {
 
 namespace {
 
 constexpr auto spare_close_image = "cross_icon/xp_cancel.png";
+constexpr Size spare_close_size{44, 44};
+constexpr Vec2 spare_close_margin{7, 6};  ///< From the top right corner of the room.
 constexpr double clip_margin = 1;
 constexpr Millis back_button_delay = 1000;
 constexpr double max_blur = 512;
 constexpr double hd_density = 2;
+
+/// Past this much drawn over its whole box, a frame of the view would be slow on a phone without
+/// a graphics card: parts drawn later are left out.
+constexpr double max_drawn_screens = 6;
+
+/// A creative has one rating, so more badges are a hostile template's, each text a texture.
+constexpr int max_rating_badges = 4;
+
+/// The pixels that so many content units take, up to a texture's longest side.
+int texture_side(double units, double scale) {
+    constexpr double longest = 4096;
+    const double pixels = std::ceil(units * scale);
+    return std::isfinite(pixels) ? int(std::clamp(pixels, 0.0, longest)) : int(longest);
+}
 
 template <class T>
 T* find_in(const std::map<std::string, Handle<T>>& collection, const std::string& key) {
@@ -24,10 +44,26 @@ T* find_in(const std::map<std::string, Handle<T>>& collection, const std::string
 
 }  // namespace
 
-Size creative_extent(const Frame& frame) {
+namespace {
+
+/// In content units: the whole screen, in portrait only as high as its safe area.
+Box creative_room(const Frame& frame) {
     const Screen& screen = frame.runtime.screen;
-    const bool landscape = frame.mivora_settings.orientation == "landscape";
-    return {screen.visible().width(), (landscape ? screen.visible() : screen.safe_area()).height()};
+    if (frame.mivora_settings.orientation == "landscape") {
+        return screen.visible();
+    }
+    const Box safe = screen.safe_area();
+    return {screen.visible().left, safe.top, screen.visible().right, safe.bottom};
+}
+
+}  // namespace
+
+Size creative_extent(const Frame& frame) {
+    return creative_room(frame).size();
+}
+
+Vec2 creative_centre(const Frame& frame) {
+    return creative_room(frame).centre();
 }
 
 CreativeView::CreativeView(Parent parent, const Frame& frame, ParentalGate& parental_gate,
@@ -47,6 +83,8 @@ CreativeView::CreativeView(Parent parent, const Frame& frame, ParentalGate& pare
     for (const TemplateItem& item : layout.items) {
         build_item(item, ++idx, blocks);
     }
+    bound_the_drawing();
+    keep_a_way_out();
 
     frame.overlays.open(*this, [this](const KeyEvent& key) { on_key(key); });
     after(back_button_delay, [this] {
@@ -78,6 +116,10 @@ void CreativeView::build_item(const TemplateItem& item, int idx, const std::vect
         });
     }
     apply_custom_params(*element, item.custom_params);
+    if (auto* image = dynamic_cast<Image*>(element);
+        image && item.touch_id == TemplateItem::Touch::close) {
+        closes_.emplace_back(*image);
+    }
     if (item.type != TemplateItem::Type::control) {
         items[std::to_string(idx)] = *element;
     } else if (auto* image = dynamic_cast<Image*>(element); image && item.blur) {
@@ -86,6 +128,27 @@ void CreativeView::build_item(const TemplateItem& item, int idx, const std::vect
     if (item.pulses) {
         animate_action_button(*element);
     }
+}
+
+void CreativeView::keep_a_way_out() {
+    const Box screen = engine().screen.safe_area();
+    const Box room = screen.overlap(Box::around(to_content({}), *clip));
+    const auto usable = [this, &room](const Handle<Image>& close) {
+        return close && is_usable_close(*close, *this, room);
+    };
+    if (std::ranges::any_of(closes_, usable)) {
+        return;
+    }
+    log_("the template has no close button that a child can see and reach: adding one");
+    const Vec2 corner{room.right - spare_close_margin.x, room.top + spare_close_margin.y};
+    auto& spare = add<Image>({.file = spare_close_image,
+                              .size = spare_close_size,
+                              .position = to_local(corner),
+                              .anchor = anchors::top_right});
+    spare.slot("touch") = spare.on_touch([this, &spare](const TouchEvent& touch) {
+        on_element_touch(spare, TemplateItem::Touch::close, touch);
+        return true;
+    });
 }
 
 Group& CreativeView::prepare_parent(const TemplateItem& item) {
@@ -105,17 +168,11 @@ DisplayObject* CreativeView::make_element(const TemplateItem& item, Group& paren
     const Size size{item.w.value_or(extent_.width), item.h.value_or(extent_.height)};
     switch (item.type) {
         case TemplateItem::Type::image:
-            if (DisplayObject* image = make_image(item, parent, size)) {
-                return image;
-            }
-            // A damaged picture must not take away the only way out of the ad.
-            return item.touch_id == TemplateItem::Touch::close
-                       ? &parent.add<Image>({.file = spare_close_image, .size = size})
-                       : nullptr;
+            return make_image(item, parent, size);
         case TemplateItem::Type::rect:
             return make_rect(item, parent, size);
         case TemplateItem::Type::rating:
-            return &parent.add<RatingBadge>(creative_.rating, item.rating);
+            return make_rating(item, parent);
         case TemplateItem::Type::control:
             return find_controlled(item);
         case TemplateItem::Type::other:
@@ -144,9 +201,49 @@ DisplayObject* CreativeView::make_rect(const TemplateItem& item, Group& parent, 
     }
     // In pixels of the "-hd" file, as for a picture.
     const double radius = std::min(*item.blur, max_blur) / 2 / hd_density;
-    auto& rect = parent.add<Image>({.size = size, .texture = soft_rect(engine(), size, radius)});
+    if (!blank_) {
+        blank_ = engine().textures.from_bitmap(Bitmap({1, 1}), 1);
+    }
+    auto& rect = parent.add<Image>({.size = size, .texture = blank_});
     rect.tint = item.color;
+    soft_rects_.push_back({rect, plan_soft_rect(engine().screen, size, radius)});
     return &rect;
+}
+
+void CreativeView::bound_the_drawing() {
+    const Box box = Box::around(to_content({}), *clip);
+    left_out_ += bound_drawn_area(*this, box, max_drawn_screens);
+    if (left_out_ > 0) {
+        log_("{} parts left out: the ad draws all that it may", left_out_);
+    }
+    // Only what is left is worth its pixels.
+    for (const auto& [rect, plan] : std::exchange(soft_rects_, {})) {
+        if (!rect) {
+            continue;
+        }
+        if (pictures_.take(plan.pixels, "a blurred rectangle")) {
+            soften(*rect, plan);
+        } else {
+            rect->remove();
+        }
+    }
+}
+
+DisplayObject* CreativeView::make_rating(const TemplateItem& item, Group& parent) {
+    if (++rating_badges_ > max_rating_badges) {
+        ++left_out_;
+        return nullptr;
+    }
+    auto& badge = parent.add<RatingBadge>(creative_.rating, item.rating);
+    // Its text becomes a texture, which is at most as large as the badge.
+    const Box box = badge.content_bounds();
+    const double scale = engine().screen.scale();
+    const PixelSize pixels{texture_side(box.width(), scale), texture_side(box.height(), scale)};
+    if (!pictures_.take(pixels, "a rating badge")) {
+        badge.remove();
+        return nullptr;
+    }
+    return &badge;
 }
 
 DisplayObject* CreativeView::find_controlled(const TemplateItem& item) const {
@@ -170,7 +267,8 @@ void CreativeView::position_element(DisplayObject& element, const TemplateItem& 
     element.set_position(placed.position);
     element.anchor = placed.anchor;
     if (item.fix_coords) {
-        element.set_position(placed.position + pull_inside(element.content_bounds(), extent_));
+        const Box in_view = Transform::of(-to_content({}))(element.content_bounds());
+        element.set_position(placed.position + pull_inside(in_view, extent_));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/display/image.h"
 #include "engine/render/picture_budget.h"
 #include "lib_ads/house_ads/creative.h"
+#include "lib_ads/house_ads/element_effects.h"
 #include "lib_ads/house_ads/layout_template.h"
 #include "toolkit/lib_object.h"
 #include "toolkit/parental_gate.h"
@@ -16,8 +17,12 @@ namespace fornelo {
 /// The room that a house ad has: the whole screen, in portrait only as high as its safe area.
 Size creative_extent(const Frame& frame);
 
+/// The centre of that room, in content units: where the view is shown.
+Vec2 creative_centre(const Frame& frame);
+
 /// One creative, drawn from its cached images as its template says. It holds the keys while it
-/// lives. It is built around the content origin; move it afterwards.
+/// lives. It lies around its parent's origin, which must be where it is shown: a child must be
+/// able to see and reach its close button there, else it adds one of its own.
 class CreativeView : public ManagedObject {
 public:
     CreativeView(Parent parent, const Frame& frame, ParentalGate& parental_gate, Creative creative,
@@ -30,10 +35,13 @@ public:
 
 private:
     void build_item(const TemplateItem& item, int idx, const std::vector<Box>& blocks);
+    void bound_the_drawing();
+    void keep_a_way_out();
     Group& prepare_parent(const TemplateItem& item);
     DisplayObject* make_element(const TemplateItem& item, Group& parent);
     DisplayObject* make_image(const TemplateItem& item, Group& parent, Size size);
     DisplayObject* make_rect(const TemplateItem& item, Group& parent, Size size);
+    DisplayObject* make_rating(const TemplateItem& item, Group& parent);
     DisplayObject* find_controlled(const TemplateItem& item) const;
     void position_element(DisplayObject& element, const TemplateItem& item,
                           const std::vector<Box>& blocks) const;
@@ -49,6 +57,11 @@ private:
     const Size extent_ = creative_extent(frame());
     Logger log_ = frame().logger("LIB_ADS_MIVORA");
     PictureBudget pictures_;
+    std::vector<Handle<Image>> closes_;                           ///< The template's close buttons.
+    std::vector<std::pair<Handle<Image>, SoftRect>> soft_rects_;  ///< Made once all is built.
+    std::shared_ptr<Texture> blank_;  ///< What a soft rectangle draws until its own texture comes.
+    int rating_badges_ = 0;
+    std::size_t left_out_ = 0;  ///< Parts that would make it too slow to draw.
     bool back_button_enabled_ = false;
 };
 

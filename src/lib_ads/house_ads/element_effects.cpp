@@ -36,25 +36,38 @@ double pulse_share(const Box& screen) {
 
 }  // namespace
 
-std::shared_ptr<Texture> soft_rect(Engine& engine, Size size, double radius) {
+SoftRect plan_soft_rect(const Screen& screen, Size size, double radius) {
     constexpr double max_reach = 8;
     constexpr double max_side = 256;
     constexpr double least = 1e-3;
     const double longest = std::max({size.width, size.height, least});
     const double density =
-        std::min({engine.screen.scale(), max_reach / std::max(radius, least), max_side / longest});
+        std::min({screen.scale(), max_reach / std::max(radius, least), max_side / longest});
     const auto pixels = [density](double units) {
         return std::max(1, int(std::ceil(units * density)));
     };
-    const int reach = std::max(1, int(std::lround(radius * density)));
-    Bitmap white({pixels(size.width), pixels(size.height)});
-    std::ranges::fill(white.pixels, Pixel{255, 255, 255, 255});
-    Bitmap spread({white.size.width + 2 * reach, white.size.height + 2 * reach});
-    spread.paste(white, reach, reach);
-    spread.blur(reach);
-    white.paste(spread, -reach, -reach);
-    const double natural_density = white.size.width / size.width;
-    return engine.textures.from_bitmap(std::move(white), natural_density);
+    const PixelSize white{pixels(size.width), pixels(size.height)};
+    return {.pixels = white,
+            .reach = std::max(1, int(std::lround(radius * density))),
+            .density = white.width / std::max(size.width, least)};
+}
+
+void soften(Image& image, const SoftRect& plan) {
+    auto made = std::make_shared<Bitmap>(plan.pixels);
+    Engine& engine = image.engine();
+    image.slot("soften") = engine.worker.run(
+        image,
+        [made, plan] {
+            std::ranges::fill(made->pixels, Pixel{255, 255, 255, 255});
+            Bitmap spread(
+                {plan.pixels.width + 2 * plan.reach, plan.pixels.height + 2 * plan.reach});
+            spread.paste(*made, plan.reach, plan.reach);
+            spread.blur(plan.reach);
+            made->paste(spread, -plan.reach, -plan.reach);
+        },
+        [&image, &engine, made, plan] {
+            image.set_texture(engine.textures.from_bitmap(std::move(*made), plan.density));
+        });
 }
 
 void apply_custom_params(DisplayObject& element, const CustomParams& params) {

@@ -59,12 +59,16 @@ void HouseInterstitial::show_creative() {
 }
 
 void HouseInterstitial::open_view(const Creative& creative, const LayoutTemplate& layout) {
+    const Box screen = frame_.runtime.screen.visible();
     overlay_ = stage_.add<Group>();
-    overlay_->add<Rect>({.size = frame_.runtime.screen.visible().size(), .fill = Color::black()})
+    overlay_->set_position(creative_centre(frame_));
+    overlay_
+        ->add<Rect>({.size = screen.size(),
+                     .position = overlay_->to_local(screen.centre()),
+                     .fill = Color::black()})
         .swallow_touches();
     view_ = overlay_->add<CreativeView>(frame_, parental_gate_, creative, layout);
     view_->on_close = [this](bool clicked) { on_view_close(clicked); };
-    overlay_->set_position(Screen::centre);
 }
 
 void HouseInterstitial::on_view_close(bool clicked) {

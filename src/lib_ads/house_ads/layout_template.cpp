@@ -83,13 +83,16 @@ PlacementRules read_placement(const Fields& item) {
 }
 
 RatingStyle read_rating_style(const Fields& item) {
-    constexpr double max_font_size = 256;
+    // Each badge's text and stars are drawn at these sizes, and the text made into a texture.
+    constexpr double max_font_size = 48;
+    constexpr double max_stars_scale = 4;
     const RatingStyle usual;
     return {
         .item_width = item.number("item_width").value_or(usual.item_width),
         .stars_min_x = item.number("stars_min_x").value_or(usual.stars_min_x),
         .stars_max_x = item.number("stars_max_x").value_or(usual.stars_max_x),
-        .stars_scale = item.number("stars_scale").value_or(usual.stars_scale),
+        .stars_scale = std::clamp(item.number("stars_scale").value_or(usual.stars_scale), 0.0,
+                                  max_stars_scale),
         .text_min_x = item.number("text_min_x").value_or(usual.text_min_x),
         .text_offset = item.point("text_offset", usual.text_offset),
         .font_size =

@@ -1,6 +1,7 @@
 #include "lib_ads/house_ads/lib_ads_mivora.h"
 
 #include "engine/io/json.h"
+#include "lib_ads/house_ads/house_ad_cache.h"
 
 namespace fornelo {
 
@@ -55,6 +56,7 @@ std::optional<std::string> LibAdsMivora::prepare_cache() {
         return "Cache directory error";
     }
     files.remove_drafts(house_ad_cache);
+    prune_house_ad_cache(files, frame_.utils.tables);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/io/files.h"
 
 #include <csignal>
+#include <fstream>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -85,6 +86,36 @@ TEST_F(FilesTest, AWriteThatRunsOutOfRoomSaysSoAndLeavesTheOldFile) {
     EXPECT_FALSE(written);
     EXPECT_EQ(files.read("save"), "old");
     EXPECT_THAT(all_files(), UnorderedElementsAre("documents/save"));
+}
+
+TEST_F(FilesTest, NothingOutsideIsReadWrittenOrRemovedThroughALink) {
+    const fs::path outside = root.path() / "resources";
+    const fs::path documents = root.path() / "documents";
+    std::ofstream(outside / "secret") << "kept";
+    std::ofstream(outside / ".draft-abc123") << "not ours";
+    fs::create_directory_symlink(outside, documents / "cache");
+    fs::create_symlink(outside / "secret", documents / "save");
+
+    for (const char* name : {"cache/secret", "save"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(files.exists(name));
+        EXPECT_FALSE(files.read(name));
+        EXPECT_FALSE(files.path(name, Directory::documents));
+    }
+    EXPECT_FALSE(files.write("cache/secret", "overwritten"));
+    EXPECT_FALSE(files.remove("cache/secret"));
+    EXPECT_FALSE(files.has_folder("cache"));
+    files.remove_drafts("cache");
+
+    EXPECT_TRUE(files.write("save", "a file of its own"));
+    EXPECT_TRUE(files.make_folder("cache"));
+    files.remove_drafts("cache");
+    EXPECT_TRUE(files.write("cache/secret", "ours"));
+    EXPECT_EQ(files.read("cache/secret"), "ours");
+    EXPECT_EQ(files.read("secret", Directory::resources), "kept");
+    EXPECT_TRUE(fs::exists(outside / ".draft-abc123"));
+    EXPECT_THAT(all_files(), UnorderedElementsAre("documents/save", "documents/cache/secret",
+                                                  "resources/secret", "resources/.draft-abc123"));
 }
 
 }  // namespace

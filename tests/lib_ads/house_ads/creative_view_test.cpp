@@ -22,8 +22,9 @@ public:
                                 .url = "https://store.example/",
                                 .rating = {.stars = 4, .users = 1e300}};
         const auto layout = read_layout_template({{"layout", {{"items", Json::parse(items)}}}});
-        view = engine.stage.add<CreativeView>(frame, parental_gate, creative, layout.value());
-        view->set_position(Screen::centre);
+        auto& place = engine.stage.add<Group>();
+        place.set_position(Screen::centre);
+        view = place.add<CreativeView>(frame, parental_gate, creative, layout.value());
         view->on_close = [this](bool clicked) { closes.push_back(clicked); };
     }
 
@@ -58,7 +59,8 @@ TEST(CreativeView, DrawsByLayerThenZAndSkipsWhatItCannotMake) {
     for (const Seen& seen : ad.objects()) {
         widths.push_back(seen.box.width());
     }
-    EXPECT_THAT(widths, ElementsAre(1, 2, 3, 4, 5));
+    // The view's own close button on top, as the template has none.
+    EXPECT_THAT(widths, ElementsAre(1, 2, 3, 4, 5, 44));
 }
 
 TEST(CreativeView, AControlChangesAnElementThatIsThere) {
@@ -70,7 +72,9 @@ TEST(CreativeView, AControlChangesAnElementThatIsThere) {
         {"z": 4, "type": "control", "object": "items", "object_id": 3, "position": "keep",
          "custom_params": {"alpha": 0.5, "y_scale": 2, "color": [1, 0, 0], "unknown": 1}}])");
     EXPECT_EQ(ad.find("xpcache/a.png").box, (Box{0, 460, 40, 480}));
-    const Seen rect = ad.objects().back();
+    std::vector<Seen> seen = ad.objects();
+    std::erase_if(seen, [](const Seen& one) { return one.kind != "rect"; });
+    const Seen rect = seen.back();
     EXPECT_EQ(rect.box, (Box{300, 220, 320, 260}));
     EXPECT_EQ(rect.alpha, 0.5);
     EXPECT_EQ(static_cast<Rect*>(rect.object)->fill, (Color{1, 0, 0}));
@@ -87,6 +91,7 @@ TEST(CreativeView, BlurSoftensAPicture) {
 TEST(CreativeView, BlurSoftensTheEdgesOfARectangle) {
     const auto red_at = [](const char* items, Vec2 point) {
         ShownView ad(items);
+        ad.next_frame();  // The soft edges are made off the frame.
         return ad.pixel(ad.screenshot(), Screen::centre + point).r;
     };
     const char* sharp = R"([{"type": "rect", "w": 100, "h": 100, "color": [1, 0, 0]}])";

@@ -1,8 +1,10 @@
 #include <cstdio>
+#include <fstream>
 
 #include "engine/io/crypto.h"
 #include "house_ads_fixture.h"
 #include "support/server/default_routes.h"
+#include "support/server/heavy_layouts.h"
 #include "support/server/huge_pictures.h"
 
 namespace fornelo {
@@ -16,6 +18,7 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 /// What the server does with an id: it needs nothing but the openssl command.
 std::string decipher(const std::string& text) {
@@ -243,6 +246,8 @@ TEST_F(HouseAdsTest, AFailedImageIsNeverCached) {
 
 TEST_F(HouseAdsTest, HugePicturesAndManyBlursStayWithinTwelveScreens) {
     constexpr std::size_t twelve_screens = 12 * 720 * 1280 * 4;
+    // Bundled, and shown since these templates have no close button.
+    constexpr std::size_t spare_close = 80 * 80 * 4;
     const struct {
         std::string name;
         PixelSize size;
@@ -262,7 +267,7 @@ TEST_F(HouseAdsTest, HugePicturesAndManyBlursStayWithinTwelveScreens) {
         ads.load();
         ads.show();
         ads.draw_frame();
-        EXPECT_LE(ads.stats().texture_bytes, twelve_screens) << one.name;
+        EXPECT_LE(ads.stats().texture_bytes, twelve_screens + spare_close) << one.name;
         EXPECT_EQ(ads.has_printed("left out: the ad holds all the pictures it may"), one.left_out)
             << one.name;
     }
@@ -300,6 +305,131 @@ TEST_F(HouseAdsTest, TheAdCoversTheScreenKeepsClearOfTheNotchAndLeavesNothingBeh
     ads.next_frame();
     EXPECT_THAT(ads.actions(), ElementsAre(AdAction::displayed, AdAction::closed));
     EXPECT_EQ(ads.stats(), before);
+}
+
+TEST_F(HouseAdsTest, WhateverTheTemplateAChildCanSeeAndReachAWayOut) {
+    constexpr auto spare = "cross_icon/xp_cancel.png";
+    const std::string corner = R"("w": 44, "h": 44, "layer": "front", "position": "relative",
+        "right": true, "top": true, "offset_x": -7, "offset_y": 6)";
+    const std::pair<std::string, std::string> closes[] = {
+        {"usual", R"({"close": {"asset": "a", "touch_id": "close", )" + corner + "}}"},
+        {"missing", R"({"card": {"asset": "a", "w": 100, "h": 100}})"},
+        {"far away", R"({"close": {"asset": "a", "w": 44, "h": 44, "x": 100000, "y": 100000,
+                         "touch_id": "close"}})"},
+        {"transparent", R"({"close": {"asset": "a", "touch_id": "close", "custom_params":
+                            {"alpha": 0}, )" +
+                            corner + "}}"},
+        {"hidden", R"({"close": {"asset": "a", "touch_id": "close", "custom_params":
+                       {"visible": false}, )" +
+                       corner + "}}"},
+        {"of size 0", R"({"close": {"asset": "a", "w": 0, "h": 0, "touch_id": "close"}})"},
+        {"tiny", R"({"close": {"asset": "a", "w": 10, "h": 10, "touch_id": "close"}})"},
+        {"covered", R"({"close": {"z": 1, "asset": "a", "touch_id": "close", )" + corner + R"(},
+                        "veil": {"z": 2, "layer": "front", "type": "rect", "color": [0, 0, 0, 0],
+                                 "touch_id": "block"}})"},
+        {"under the notch", R"({"close": {"asset": "a", "w": 44, "h": 44, "y": -250,
+                                "touch_id": "close"}})"},
+    };
+    for (const DeviceInfo& device : {ios_device(), android_device(33)}) {
+        for (const auto& [name, items] : closes) {
+            const std::string label = device.platform_name + ": " + name;
+            serve(creative(),
+                  {{"success", true},
+                   {"template", {{"version", 2}, {"layout", {{"items", Json::parse(items)}}}}}});
+            const TemporaryDirectory fresh;
+            TestOptions base = options({.debug = true, .device = device, .insets = {.top = 40}});
+            base.data = fresh.path();
+            HouseAdsRig ads(base);
+            ads.load();
+            ads.show();
+            const bool usual = name == "usual";
+            EXPECT_EQ(ads.shows(spare), !usual) << label;
+            EXPECT_EQ(ads.has_printed("no close button that a child can see"), !usual) << label;
+            const Seen way_out = ads.find(usual ? "xpcache/fish_icon.png" : spare);
+            EXPECT_EQ(way_out.box.overlap(ads.engine.screen.safe_area()), way_out.box) << label;
+            EXPECT_EQ(way_out.box.width(), 44) << label;
+            EXPECT_EQ(way_out.alpha, 1) << label;
+            ads.tap(way_out.centre());
+            EXPECT_THAT(ads.actions(), ElementsAre(AdAction::displayed, AdAction::closed)) << label;
+        }
+    }
+}
+
+TEST_F(HouseAdsTest, ALinkedCacheIsReplacedAndWhatItLedToIsLeftAlone) {
+    const TemporaryDirectory elsewhere;
+    const std::filesystem::path outside = elsewhere.path();
+    std::ofstream(outside / "precious.txt") << "precious";
+    std::ofstream(outside / ".draft-abc123") << "not ours";
+    std::filesystem::create_directory_symlink(outside, data.path() / "xpcache");
+    serve(creative({{"template", "precious.txt"}}));
+
+    HouseAdsRig ads(options());
+    EXPECT_TRUE(ads.load().success);
+    EXPECT_FALSE(std::filesystem::is_symlink(data.path() / "xpcache"));
+    EXPECT_THAT(stored_files(),
+                UnorderedElementsAre("xpcache/precious.txt", "xpcache/fish_icon-hd.png",
+                                     "xpcache_kept.json"));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(outside)) {
+        left.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(left, UnorderedElementsAre("precious.txt", ".draft-abc123"));
+    std::string kept;
+    std::ifstream(outside / "precious.txt") >> kept;
+    EXPECT_EQ(kept, "precious");
+}
+
+TEST_F(HouseAdsTest, TheCacheKeepsTheFilesOfTheLastCreativesAlone) {
+    server.route("/fresh/*", server.reply_to("/pictures/fish_icon-hd.png"));
+    const auto cached = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(data.path() / "xpcache")) {
+            names.push_back(entry.path().filename());
+        }
+        std::ranges::sort(names);
+        return names;
+    };
+    for (int start = 1; start <= 6; ++start) {
+        const std::string picture = fmt::format("{}/fresh/p{}.png", server.host(), start);
+        serve(creative({{"template", fmt::format("t{}", start)}, {"assets", {{"a", picture}}}}));
+        std::ofstream(data.path() / fmt::format("xpcache/left{}.png", start)) << "not named";
+        EXPECT_TRUE(HouseAdsRig(options()).load().success);
+    }
+    EXPECT_THAT(cached(), ElementsAre("p4-hd.png", "p5-hd.png", "p6-hd.png", "t4", "t5", "t6"));
+    HouseAdsRig last(options());
+    last.load();
+    EXPECT_THAT(cached(), ElementsAre("p5-hd.png", "p6-hd.png", "t5", "t6"));
+}
+
+TEST(HeavyHouseAds, DrawAtMostSixScreensAndHoldAtMostTwelve) {
+    constexpr double most_drawn = 6;
+    for (const HeavyLayout layout :
+         {HeavyLayout::blurred_rects, HeavyLayout::rating_badges, HeavyLayout::faint_pictures}) {
+        StandInServer server;
+        add_default_routes(server);
+        make_house_ad_heavy(server, layout);
+        Json config = server.config();
+        config["parental_gate"] = false;
+        HouseAdsRig ads({.debug = true, .config = config});
+        ads.load();
+        ads.show();
+        ads.wait(100);
+        ads.draw_frame();
+        const Box screen = ads.engine.screen.visible();
+        double drawn = 0;
+        for (const Seen& seen : ads.objects()) {
+            const Box part = seen.box.overlap(screen);
+            drawn += part.empty() ? 0 : part.width() * part.height();
+        }
+        // Under the black backdrop, which is a screen itself, and beside the spare close.
+        EXPECT_LE(drawn / (screen.width() * screen.height()), 1 + most_drawn + 0.1) << int(layout);
+        EXPECT_TRUE(ads.has_printed("left out: the ad draws all that it may")) << int(layout);
+        EXPECT_LE(ads.stats().texture_bytes, 12 * 720 * 1280 * 4) << int(layout);
+        ads.tap(ads.find(ads.shows("xpcache/ad_close.png") ? "xpcache/ad_close.png"
+                                                           : "cross_icon/xp_cancel.png")
+                    .centre());
+        EXPECT_THAT(ads.actions(), ElementsAre(AdAction::displayed, AdAction::closed));
+    }
 }
 
 }  // namespace

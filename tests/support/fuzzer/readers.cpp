@@ -34,11 +34,11 @@ void draw_and_remove(TestApp& game, DisplayObject& view) {
 
 void show_house_ad(TestApp& game, const std::string& creative, const std::string& layout) {
     if (const auto read = read_layout_template(json::member(parsed(layout), "template"))) {
-        auto& view = game.engine.stage.add<CreativeView>(
-            game.frame, game.app.toolkit().parental_gate,
-            read_creative(json::member(parsed(creative), "assets")), *read);
-        view.set_position(Screen::centre);
-        draw_and_remove(game, view);
+        auto& place = game.engine.stage.add<Group>();
+        place.set_position(Screen::centre);
+        place.add<CreativeView>(game.frame, game.app.toolkit().parental_gate,
+                                read_creative(json::member(parsed(creative), "assets")), *read);
+        draw_and_remove(game, place);
     }
 }
 
