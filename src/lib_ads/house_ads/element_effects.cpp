@@ -55,9 +55,9 @@ SoftRect plan_soft_rect(const Screen& screen, Size size, double radius) {
 void soften(Image& image, const SoftRect& plan) {
     auto made = std::make_shared<Bitmap>(plan.pixels);
     Engine& engine = image.engine();
-    image.slot("soften") = engine.worker.run(
+    image.slot("soften") = engine.pictures.run(
         image,
-        [made, plan] {
+        [made, plan](std::stop_token) {
             std::ranges::fill(made->pixels, Pixel{255, 255, 255, 255});
             Bitmap spread(
                 {plan.pixels.width + 2 * plan.reach, plan.pixels.height + 2 * plan.reach});
