@@ -14,7 +14,7 @@
 namespace fornelo {
 namespace {
 
-using namespace std::chrono_literals;
+using std::chrono_literals::operator""ms;
 
 constexpr int frames_held_back = 120;
 constexpr int frames_measured = 480;

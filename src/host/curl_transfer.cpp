@@ -11,9 +11,7 @@ namespace fornelo {
 
 namespace {
 
-using namespace std::chrono;
-
-constexpr seconds time_limit = 30s;
+constexpr std::chrono::seconds time_limit{30};
 constexpr int max_redirects = 10;
 
 std::string lower_case(std::string text) {
@@ -61,7 +59,9 @@ bool is_loopback(const std::string& host) {
 
 CurlTransfer::CurlTransfer(void* multi, const std::string& url,
                            const std::optional<std::filesystem::path>& ca_file)
-    : multi_(multi), easy_(curl_easy_init()), deadline_(steady_clock::now() + time_limit) {
+    : multi_(multi),
+      easy_(curl_easy_init()),
+      deadline_(std::chrono::steady_clock::now() + time_limit) {
     curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::receive);
@@ -132,7 +132,9 @@ void CurlTransfer::begin_hop(const std::string& url) {
         return;
     }
     secure_ = part_of(address, CURLUPART_SCHEME) == "https";
-    const auto time_left = std::max(ceil<milliseconds>(deadline_ - steady_clock::now()), 1ms);
+    const auto time_left = std::max(
+        std::chrono::ceil<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now()),
+        std::chrono::milliseconds(1));
     reply_ = {};
     curl_easy_setopt(easy_, CURLOPT_URL, address.c_str());
     curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(time_left.count()));

@@ -6,7 +6,9 @@
 namespace fornelo {
 namespace {
 
-using namespace kitchen_player;
+using kitchen_player::enter_kitchen;
+using kitchen_player::leave;
+using kitchen_player::next;
 using testing::ElementsAre;
 using testing::SizeIs;
 
