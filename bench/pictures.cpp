@@ -10,7 +10,7 @@
 namespace fornelo {
 namespace {
 
-constexpr int frames = 120;
+constexpr int picture_frames = 120;
 constexpr double megabyte = 1 << 20;
 
 void report_pictures(benchmark::State& state, const FrameMeter& meter, std::size_t most_bytes) {
@@ -86,11 +86,11 @@ void browse_carousel(benchmark::State& state, std::size_t games) {
     report_pictures(state, meter, most_bytes);
 }
 
-const bool registered = [] {
-    add_benchmark("pictures/house_ad_16_huge", frames, [](auto& state) {
+const bool pictures_registered = [] {
+    add_benchmark("pictures/house_ad_16_huge", picture_frames, [](auto& state) {
         show_house_ad(state, {4096, 4096, 16, 16, false});
     });
-    add_benchmark("pictures/house_ad_250_blurs", frames, [](auto& state) {
+    add_benchmark("pictures/house_ad_250_blurs", picture_frames, [](auto& state) {
         show_house_ad(state, {4096, 4096, 1, 250, true});
     });
     add_benchmark("pictures/carousel_24_huge", 24 * 60,
