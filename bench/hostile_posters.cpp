@@ -83,7 +83,7 @@ void browse(benchmark::State& state, const std::string& poster) {
     }
 }
 
-const bool registered = [] {
+const bool posters_registered = [] {
     add_benchmark("memory/posters_honest", 1,
                   [](auto& state) { browse(state, progressive_jpeg(poster_side, poster_side)); });
     add_benchmark("memory/posters_hidden_frame", 1,

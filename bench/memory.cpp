@@ -42,7 +42,7 @@ void play_one_pizza(TestApp& game) {
     game.journal.entries.clear();
 }
 
-void measure(benchmark::State& state) {
+void measure_memory(benchmark::State& state) {
     TestApp game;
     std::vector<double> resident;
     for (auto _ : state) {
@@ -54,7 +54,7 @@ void measure(benchmark::State& state) {
     state.counters["peak_MB"] = megabytes("VmHWM:");
 }
 
-const bool registered = (add_benchmark("memory/pizzas", pizzas, measure), true);
+const bool memory_registered = (add_benchmark("memory/pizzas", pizzas, measure_memory), true);
 
 }  // namespace
 }  // namespace fornelo

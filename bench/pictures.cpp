@@ -11,7 +11,7 @@
 namespace fornelo {
 namespace {
 
-constexpr int frames = 120;
+constexpr int picture_frames = 120;
 constexpr double megabyte = 1 << 20;
 
 void report_pictures(benchmark::State& state, const FrameMeter& meter, std::size_t most_bytes) {
@@ -95,11 +95,11 @@ void browse_carousel(benchmark::State& state, std::size_t games) {
     report_pictures(state, meter, most_bytes);
 }
 
-const bool registered = [] {
-    add_benchmark("pictures/house_ad_16_huge", frames, [](auto& state) {
+const bool pictures_registered = [] {
+    add_benchmark("pictures/house_ad_16_huge", picture_frames, [](auto& state) {
         show_house_ad(state, huge_house_ad({4096, 4096, 16, 16, false}));
     });
-    add_benchmark("pictures/house_ad_250_blurs", frames, [](auto& state) {
+    add_benchmark("pictures/house_ad_250_blurs", picture_frames, [](auto& state) {
         show_house_ad(state, huge_house_ad({4096, 4096, 1, 250, true}));
     });
     const std::pair<const char*, HeavyLayout> heavy_layouts[] = {
@@ -108,7 +108,7 @@ const bool registered = [] {
         {"pictures/house_ad_faint_pictures", HeavyLayout::faint_pictures},
     };
     for (const auto& [name, layout] : heavy_layouts) {
-        add_benchmark(name, frames, [layout](auto& state) {
+        add_benchmark(name, picture_frames, [layout](auto& state) {
             show_house_ad(state,
                           [layout](StandInServer& server) { make_house_ad_heavy(server, layout); });
         });

@@ -14,7 +14,7 @@
 namespace fornelo {
 namespace {
 
-using namespace std::chrono_literals;
+using std::chrono_literals::operator""ms;
 
 constexpr int frames_held_back = 120;
 constexpr int frames_measured = 480;
@@ -61,7 +61,7 @@ ServerReply largest(StandInServer& server, const std::string& path) {
     return path == ad_settings ? many_hooks() : padded(server, path);
 }
 
-void measure(benchmark::State& state, const std::vector<std::string>& enlarged) {
+void measure_replies(benchmark::State& state, const std::vector<std::string>& enlarged) {
     StandInServer server;
     add_default_routes(server);
     // The server answers one request at a time, so the others wait behind a held one too.
@@ -88,7 +88,7 @@ void measure(benchmark::State& state, const std::vector<std::string>& enlarged) 
     meter.report(state);
 }
 
-const bool registered = [] {
+const bool replies_registered = [] {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"reply/usual", {}},
         {"reply/remote_config", {remote_config}},
@@ -98,7 +98,8 @@ const bool registered = [] {
         {"reply/all", {remote_config, notice, ad_settings, games_list}},
     };
     for (const auto& [name, enlarged] : cases) {
-        add_benchmark(name, frames_measured, [enlarged](auto& state) { measure(state, enlarged); });
+        add_benchmark(name, frames_measured,
+                      [enlarged](auto& state) { measure_replies(state, enlarged); });
     }
     return true;
 }();

@@ -96,7 +96,7 @@ std::vector<Case> cases() {
     };
 }
 
-void measure(benchmark::State& state, const Case& one) {
+void measure_screen(benchmark::State& state, const Case& one) {
     TestApp game;
     one.reach(game);
     FrameMeter meter(game);
@@ -111,9 +111,9 @@ void measure(benchmark::State& state, const Case& one) {
     meter.report(state);
 }
 
-const bool registered = [] {
+const bool screens_registered = [] {
     for (const Case& one : cases()) {
-        add_benchmark(one.name, one.frames, [one](auto& state) { measure(state, one); });
+        add_benchmark(one.name, one.frames, [one](auto& state) { measure_screen(state, one); });
     }
     return true;
 }();

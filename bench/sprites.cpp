@@ -10,7 +10,7 @@ namespace fornelo {
 namespace {
 
 constexpr int sprite_count = 2000;
-constexpr int frames = 200;
+constexpr int sprite_frames = 200;
 
 void scatter_sprites(TestEngine& rig) {
     constexpr Size ninety_pixels{40, 40};
@@ -31,7 +31,7 @@ void draw_bare(SdlRenderer& screen, const DrawList& list) {
     screen.finish();
 }
 
-void measure(benchmark::State& state) {
+void measure_sprites(benchmark::State& state) {
     TestEngine rig;
     scatter_sprites(rig);
     rig.draw_frame();
@@ -49,7 +49,8 @@ void measure(benchmark::State& state) {
     state.counters["ratio"] = percentile(ours, 0.5) / percentile(bare, 0.5);
 }
 
-const bool registered = (add_benchmark("sprites/2000", frames, measure), true);
+const bool sprites_registered =
+    (add_benchmark("sprites/2000", sprite_frames, measure_sprites), true);
 
 }  // namespace
 }  // namespace fornelo

@@ -14,6 +14,10 @@ if(FORNELO_SANITIZE)
     add_link_options(${sanitizers})
     add_library(sanitizer_settings OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_settings.cpp)
     link_libraries(sanitizer_settings)
+    # The objects carry their intermediate code beside their machine code, so that one link,
+    # fornelo-odr, can compare the types that every file defines. The other links ignore it.
+    add_compile_options(-flto=auto -ffat-lto-objects)
+    add_link_options(-fno-lto)
 endif()
 
 find_program(MOLD mold)

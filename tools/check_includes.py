@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Fails when a folder of src/ includes from one that stands on it, or SDL from outside the host."""
+"""Fails when a folder of src/ includes from one that stands on it, or SDL from outside the host;
+and when a .cpp says `using namespace` outside a function, where it would reach into the files that
+a unity build compiles with it."""
 
 import re
 import sys
 from pathlib import Path
 
-SOURCES = Path(__file__).resolve().parent.parent / "src"
+ROOT = Path(__file__).resolve().parent.parent
+SOURCES = ROOT / "src"
 HOST_ONLY = ("SDL", "curl/", "sndfile")
 
 
@@ -21,5 +24,14 @@ def wrong_includes():
                     yield f"{file}: {layer} may not include {included}"
 
 
+def open_namespaces():
+    for folder in ("src", "tests", "bench", "tools"):
+        for file in sorted((ROOT / folder).rglob("*.cpp")):
+            for number, line in enumerate(file.read_text().splitlines(), 1):
+                # Code outside a function starts at the margin.
+                if line.startswith("using namespace "):
+                    yield f"{file}:{number}: using namespace outside a function"
+
+
 if __name__ == "__main__":
-    sys.exit("\n".join(wrong_includes()) or None)
+    sys.exit("\n".join([*wrong_includes(), *open_namespaces()]) or None)

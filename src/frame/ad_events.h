@@ -65,4 +65,13 @@ struct RewardedVideoEvent {
     bool operator==(const RewardedVideoEvent&) const = default;
 };
 
+/// Closes the full-screen ad that is open, be it a house ad or a simulated one. Only a debug build
+/// listens, and nothing in the game sends it.
+struct DebugCloseCreative {
+    static constexpr std::string_view name = "debug_close_creative";
+
+    bool clicked = false;   ///< A house ad closes as if it had been clicked.
+    bool finished = false;  ///< A simulated rewarded video earns its reward.
+};
+
 }  // namespace fornelo

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/io/json.h"
 #include "engine/ports/device.h"
@@ -8,6 +10,10 @@
 #include "frame/settings.h"
 
 namespace fornelo {
+
+/// The stores that a build can be made for. The ad library and the reminders also know "huawei".
+inline constexpr std::array<std::string_view, 6> store_targets{"play",    "itunes",   "amazon",
+                                                               "windows", "vortalen", "huawei"};
 
 /// Which build of the game this run is.
 struct Build {

@@ -1,8 +1,9 @@
 #pragma once
 
-// The channels that sounds are played on by number; every other sound takes a free one. A free
-// sound may land on a fixed channel above the reserved ones, so a module stops what plays on its
-// channel before it plays there again.
+#include <array>
+
+// The channels that sounds are played on by number; every other sound takes a free one, which is
+// never one of these. A module stops what plays on its channel before it plays there again.
 namespace fornelo::sound_channels {
 
 /// The music's, for pausing it: `runtime.audio.pause(sound_channels::bgMusic)`.
@@ -19,5 +20,8 @@ inline constexpr int slicer_sword = 18;
 inline constexpr int magic_burst = slicer_sword;
 
 inline constexpr int slicer_cut = 19;
+
+/// Above the reserved ones, and never handed out free either.
+inline constexpr std::array fixed{puzzle, slicer_applause, slicer_sword, slicer_cut};
 
 }  // namespace fornelo::sound_channels

@@ -29,6 +29,9 @@ Sounds::~Sounds() {
 
 void Sounds::set_up() {
     audio_.reserve(sound_channels::reserved);
+    for (const int channel : sound_channels::fixed) {
+        audio_.reserve_channel(channel);
+    }
 
     // Muted until it is paused, so that not a note escapes while the music is switched off.
     play("bg_music",

@@ -11,8 +11,6 @@ namespace fornelo {
 
 namespace {
 
-using namespace std::chrono;
-
 constexpr int max_redirects = 10;
 
 std::string lower_case(std::string text) {
@@ -60,7 +58,7 @@ bool is_loopback(const std::string& host) {
 
 CurlTransfer::CurlTransfer(void* multi, const std::string& url,
                            const std::optional<std::filesystem::path>& ca_file,
-                           milliseconds time_limit)
+                           std::chrono::milliseconds time_limit)
     : multi_(multi), easy_(curl_easy_init()), time_left_(time_limit) {
     curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
@@ -83,9 +81,9 @@ CurlTransfer& CurlTransfer::of(void* easy) {
     return *reinterpret_cast<CurlTransfer*>(transfer);
 }
 
-void CurlTransfer::run_for(steady_clock::duration time) {
+void CurlTransfer::run_for(std::chrono::steady_clock::duration time) {
     time_left_ -= time;
-    if (!finished_ && time_left_ <= 0s) {
+    if (!finished_ && time_left_ <= std::chrono::seconds::zero()) {
         curl_multi_remove_handle(multi_, easy_);
         fail(curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
     }

@@ -55,11 +55,10 @@ void Desktop::run() {
 }
 
 void Desktop::show_window() {
-    constexpr PixelSize smallest{180, 320};
     if (const Surface icon{IMG_Load((resource_directory() / "icon.png").c_str())}) {
         SDL_SetWindowIcon(renderer_.window(), icon.get());
     }
-    SDL_SetWindowMinimumSize(renderer_.window(), smallest.width, smallest.height);
+    SDL_SetWindowMinimumSize(renderer_.window(), smallest_screen.width, smallest_screen.height);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_StopTextInput();
     SDL_ShowWindow(renderer_.window());

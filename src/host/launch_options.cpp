@@ -17,7 +17,6 @@ namespace fornelo {
 namespace {
 
 constexpr int bad_usage_status = 2;
-constexpr double min_screen_side = 32;
 constexpr double max_screen_side = 8192;
 constexpr double max_inset = 240;
 
@@ -41,9 +40,23 @@ std::vector<double> numbers_in(const std::string& value, char separator, std::si
 }
 
 PixelSize parse_screen(const std::string& value) {
-    const auto sides = numbers_in(value, 'x', 2, min_screen_side, max_screen_side,
-                                  "--screen takes WxH, each from 32 to 8192");
-    return {static_cast<int>(sides[0]), static_cast<int>(sides[1])};
+    const std::string wanted =
+        fmt::format("--screen takes WxH, from {}x{} to {}x{}", smallest_screen.width,
+                    smallest_screen.height, max_screen_side, max_screen_side);
+    const auto sides = numbers_in(value, 'x', 2, 1, max_screen_side, wanted);
+    const PixelSize screen{static_cast<int>(sides[0]), static_cast<int>(sides[1])};
+    if (screen.width < smallest_screen.width || screen.height < smallest_screen.height) {
+        throw ConfigError(fmt::format("{}, not \"{}\"", wanted, value));
+    }
+    return screen;
+}
+
+std::string parse_target(const std::string& value) {
+    if (std::ranges::find(store_targets, value) == store_targets.end()) {
+        throw ConfigError(
+            fmt::format("--target takes {}, not \"{}\"", fmt::join(store_targets, ", "), value));
+    }
+    return value;
 }
 
 Insets parse_insets(const std::string& value) {
@@ -66,8 +79,9 @@ void declare_options(CLI::App& parser, LaunchOptions& options, Program program) 
                             const std::function<void(const std::string&)>& read) {
         return parser.add_option_function<std::string>(name, read, help)->type_name(form);
     };
-    option("--target", "NAME", "The store: play (default), itunes, amazon, windows, vortalen",
-           [&](const std::string& value) { options.build.target = value; });
+    option("--target", "NAME",
+           "The store: play (default), itunes, amazon, windows, vortalen, huawei",
+           [&](const std::string& value) { options.build.target = parse_target(value); });
     parser.add_flag("--debug", options.build.debug, "A debug build's settings");
     option("--device", "KIND", "What the app runs on: simulator (default), android:API, ios",
            [&](const std::string& value) { options.device = parse_device(value); });

@@ -27,6 +27,9 @@ struct LaunchOptions {
 
 enum class Program { game, driver };
 
+/// The smallest window, which is also the smallest `screen`.
+inline constexpr PixelSize smallest_screen{180, 320};
+
 /// Absent when only the help was asked for, which is then printed. Makes the data folder where
 /// it is missing. Throws ConfigError, also for a data folder that can't be used.
 std::optional<LaunchOptions> parse_launch_options(int argc, char** argv, Program program);

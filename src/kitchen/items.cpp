@@ -8,7 +8,16 @@
 namespace fornelo {
 namespace {
 
-using namespace item_records;
+using item_records::category;
+using item_records::decoration_step;
+using item_records::Dough;
+using item_records::dough_record;
+using item_records::Extent;
+using item_records::layer_step;
+using item_records::Piece;
+using item_records::piece_record;
+using item_records::sauce_record;
+using item_records::topping_step;
 
 using Items = std::vector<ItemRecord>;
 
@@ -48,7 +57,8 @@ Piece cheese(int number, const std::string& sound) {
 }
 
 /// A blob of sauce, each of a slightly different size.
-Piece squirt(int number, Extent size, int variants, const Files& sounds, double scale) {
+Piece squirt(int number, Extent size, int variants, const item_records::Files& sounds,
+             double scale) {
     return {.number = number,
             .size = size,
             .sounds = sounds,
@@ -125,7 +135,7 @@ void add_toppings(Items& items) {
 }
 
 void add_decorations(Items& items) {
-    const Files squeeze{"ketchup1", "ketchup2", "tabasco"};
+    const item_records::Files squeeze{"ketchup1", "ketchup2", "tabasco"};
     add(items, category("ketchup", decoration_step, 9),
         {
             squirt(1, {50, 50}, 3, squeeze, 0.8),

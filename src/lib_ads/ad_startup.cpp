@@ -134,12 +134,8 @@ void AdStartup::take_over(ParsedRecord record) {
     ads_.utils.gdpr_request = record.is_eu;
     ads_.hook_names = std::move(record.hook_names);
     for (const AdUnit unit : ad_units) {
-        ads_.road_map[unit] = Waterfall(std::move(record.hooks[unit]));
+        ads_.road_map[unit].replace(std::move(record.hooks[unit]));
     }
-    units_.interstitials.walk.forget_pass();
-    units_.banners.forget_pass();
-    units_.panels.forget_pass();
-    units_.videos.forget_pass();
     ads_.providers.load(record.providers);
     ads_.print_road_map();
 }

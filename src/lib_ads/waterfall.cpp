@@ -7,6 +7,13 @@
 
 namespace fornelo {
 
+void Waterfall::replace(std::vector<Hook> new_hooks) {
+    hooks = std::move(new_hooks);
+    counter = 0;
+    listen_to.reset();
+    ++generation_;
+}
+
 Hook* Waterfall::at(int position) {
     return position >= 1 && position <= std::ssize(hooks) ? &hooks[position - 1] : nullptr;
 }

@@ -21,6 +21,12 @@ public:
 
     bool empty() const { return hooks.empty(); }
 
+    /// A new record's hooks, of which none is in play. Every pass over the old ones is over.
+    void replace(std::vector<Hook> new_hooks);
+
+    /// Counts the records whose hooks this waterfall has held, so that a pass knows its own.
+    int generation() const { return generation_; }
+
     /// Null where there is no hook. Any call to an adapter may replace the hooks, so hand over a
     /// copy and keep no pointer across it.
     Hook* at(int position);
@@ -60,6 +66,7 @@ public:
 private:
     int counter = 0;
     std::optional<std::string> listen_to;
+    int generation_ = 0;
 };
 
 inline bool is_at_cap(const Hook& hook) {

@@ -3,7 +3,7 @@
 namespace fornelo {
 namespace {
 
-constexpr std::string_view record_file = "active_time.json";
+constexpr std::string_view active_time_file = "active_time.json";
 
 }  // namespace
 
@@ -41,7 +41,7 @@ std::int64_t LibActiveTime::get_active_time(TimeUnit unit) {
 }
 
 void LibActiveTime::load() {
-    const Json stored = frame_.utils.tables.loadTable(record_file);
+    const Json stored = frame_.utils.tables.loadTable(active_time_file);
     const auto total = json::to_whole<std::int64_t>(json::member(stored, "total"));
     record_ = Record{.total = std::max<std::int64_t>(total.value_or(0), 0)};
 }
@@ -51,7 +51,7 @@ void LibActiveTime::mark() {
     record_->total += now - record_->session;
     record_->session = now;
     const Json table{{"total", record_->total}, {"session", record_->session}};
-    frame_.utils.tables.saveTable(table, record_file);
+    frame_.utils.tables.saveTable(table, active_time_file);
     log_.print_r(table);
 }
 

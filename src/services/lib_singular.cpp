@@ -7,7 +7,7 @@
 namespace fornelo {
 namespace {
 
-constexpr std::string_view record_file = "singular.json";
+constexpr std::string_view singular_file = "singular.json";
 
 struct Milestone {
     const char* event;
@@ -133,7 +133,7 @@ bool LibSingular::check_extension() const {
 }
 
 void LibSingular::load_record() {
-    singular_data_ = frame_.utils.tables.loadTable(record_file);
+    singular_data_ = frame_.utils.tables.loadTable(singular_file);
     if (singular_data_.is_object()) {
         return;
     }
@@ -147,7 +147,7 @@ void LibSingular::load_record() {
 }
 
 void LibSingular::save_record() {
-    frame_.utils.tables.saveTable(singular_data_, record_file);
+    frame_.utils.tables.saveTable(singular_data_, singular_file);
 }
 
 void LibSingular::on_ad_displayed(std::string_view provider, std::string_view ad_type) {

@@ -9,7 +9,9 @@
 namespace fornelo {
 namespace {
 
-using namespace kitchen_player;
+using kitchen_player::enter_kitchen;
+using kitchen_player::leave;
+using kitchen_player::next;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;

@@ -10,7 +10,10 @@
 namespace fornelo {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::Ge;
+using testing::SizeIs;
+using testing::UnorderedElementsAreArray;
 
 struct Panels : TestApp {
     explicit Panels(const TestOptions& options = {.device = android_device()}, bool with_ids = true)

@@ -43,7 +43,8 @@ class DriverTest(unittest.TestCase):
         self.assertEqual([len(answers[8][key]) for key in ("cpu_ms", "total_ms", "draw_calls")], [3] * 3)
 
     def test_a_bad_command_is_refused_and_the_run_goes_on(self):
-        bad = ["", "dance", "wait", "wait -1", "down 1", "answer Yes", "shot /dev/null/a.png"]
+        bad = ["", "dance", "wait", "wait -1", "down 1", "key nosuchkey", "answer Yes",
+               "shot /dev/null/a.png"]
         answers = self.drive([*bad, "tree"])
         self.assertEqual([answer["ok"] for answer in answers], [False] * len(bad) + [True])
 
@@ -58,7 +59,9 @@ class DriverTest(unittest.TestCase):
         (folder / "list.json").write_text("[]")
         (folder / "type.json").write_text('{"showAds": "yes"}')
         self.assert_ends_with_one_line(["./fornelo-drive"], 2)
-        for options in (["--what"], ["--screen", "720"], ["--screen", "0x0"], ["--insets", "1,2,3"],
+        for options in (["--what"], ["--screen", "720"], ["--screen", "0x0"], ["--screen", "32x32"],
+                        ["--screen", "179x320"], ["--target", "nope"], ["--target", "PLAY"],
+                        ["--target", ""], ["--insets", "1,2,3"],
                         ["--device", "android:"], ["--epoch", "soon"],
                         *(["--config", folder / name] for name in ("no.json", "list.json", "type.json"))):
             for program in ("./fornelo-drive", "./fornelo"):

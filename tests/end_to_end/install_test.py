@@ -14,6 +14,8 @@ from pathlib import Path
 CMAKE = sys.argv.pop(1) if len(sys.argv) > 1 else "cmake"
 PATIENCE_SECONDS = 60
 INTO_THE_KITCHEN = "wait 400\ndown 260 354\nup 260 354\nwait 1500\ntree\njournal\n"
+# Where `cmake --install` lists what it installed, whatever the prefix.
+MANIFEST = Path("install_manifest.txt")
 
 
 def listing(folder):
@@ -30,11 +32,21 @@ class InstallTest(unittest.TestCase):
                             if key != "XDG_DATA_HOME"}
         self.environment.update(HOME=str(self.home), SDL_VIDEODRIVER="offscreen",
                                 SDL_AUDIODRIVER="dummy")
+        self.keep_the_developers_manifest()
         subprocess.run([CMAKE, "--install", ".", "--prefix", self.prefix],
                        stdout=subprocess.DEVNULL, check=True)
+        self.manifest = self.home / MANIFEST.name
+        shutil.move(MANIFEST, self.manifest)
         # The driver is the game steered from a script; beside the installed game it finds the
         # installed pictures, as the game does.
         shutil.copy("fornelo-drive", self.prefix / "bin")
+
+    def keep_the_developers_manifest(self):
+        """The build folder's manifest lists what the developer installed: it is put back."""
+        if MANIFEST.exists():
+            self.addCleanup(MANIFEST.write_bytes, MANIFEST.read_bytes())
+        else:
+            self.addCleanup(MANIFEST.unlink, missing_ok=True)
 
     def start_the_game(self):
         """Starts the installed game, waits until it has saved its session, and ends it."""
@@ -68,6 +80,16 @@ class InstallTest(unittest.TestCase):
         shutil.rmtree(self.data)
         self.start_the_game()
         self.play()
+
+    def test_uninstalling_as_the_readme_says_leaves_only_the_data_folder(self):
+        self.start_the_game()
+        (self.prefix / "bin/fornelo-drive").unlink()  # The test's own, not installed.
+        subprocess.run(["sh", "-c", f"xargs -d '\\n' rm -f < '{self.manifest}' && "
+                        f"rm -r '{self.prefix}/share/games/fornelo'"], check=True)
+        left = [path for path in listing(self.prefix)
+                if (self.prefix / path).is_file() and not path.startswith("share/fornelo/")]
+        self.assertEqual(left, [])
+        self.assertTrue((self.data / "session.dat").exists())
 
 
 if __name__ == "__main__":

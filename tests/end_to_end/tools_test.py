@@ -6,10 +6,10 @@ import unittest
 # Each program with arguments that it must refuse before it starts any work.
 REFUSED = {
     "./fornelo-server": [["abc"], ["--port", "1"]],
-    "./fornelo-monkey": [[], ["1"], ["abc", "10"], ["1", "abc"], ["1", "0"], ["1", "-5"],
+    "./fornelo-monkey": [[], ["1"], ["abc", "10"], ["1", "abc"], ["1", "0"], ["1", "-5"], ["-1", "10"],
                          ["1", "10", "extra"]],
     "./fornelo-fuzzer": [[], ["no_such_reader", "1", "1"], ["notice", "abc", "1"],
-                         ["notice", "1", "abc"], ["notice", "1", "-1"]],
+                         ["notice", "1", "abc"], ["notice", "1", "-1"], ["notice", "-1", "1"]],
 }
 
 

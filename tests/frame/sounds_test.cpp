@@ -50,6 +50,15 @@ TEST_F(SoundsTest, SoundsTakeTheLowestFreeChannelWithItsLastVolume) {
                             "snd_generic.caf on 11 at 0.2", "eat.caf on 12 at 1"));
 }
 
+TEST_F(SoundsTest, AFreeSoundNeverTakesAFixedChannel) {
+    for (int sound = 0; sound < 6; ++sound) {
+        sounds.buttonSound();
+    }
+    EXPECT_THAT(started, ElementsAre("snd_generic.caf on 11 at 1", "snd_generic.caf on 12 at 1",
+                                     "snd_generic.caf on 13 at 1", "snd_generic.caf on 14 at 1",
+                                     "snd_generic.caf on 15 at 1", "snd_generic.caf on 20 at 1"));
+}
+
 TEST_F(SoundsTest, AStopNeverHitsTheNextSoundOnTheChannel) {
     sounds.ovenHourStart(1);
     wait(1100);

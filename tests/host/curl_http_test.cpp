@@ -11,7 +11,8 @@
 namespace fornelo {
 namespace {
 
-using namespace std::chrono_literals;
+using std::chrono_literals::operator""ms;
+using std::chrono_literals::operator""s;
 using enum ServerReply::Delivery;
 using testing::ElementsAre;
 using testing::HasSubstr;

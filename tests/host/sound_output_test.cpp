@@ -11,7 +11,7 @@
 namespace fornelo {
 namespace {
 
-using namespace std::chrono_literals;
+using std::chrono_literals::operator""ms;
 
 struct SoundOutputTest : testing::Test {
     ~SoundOutputTest() override { unsetenv("SDL_AUDIODRIVER"); }

@@ -8,7 +8,12 @@
 namespace fornelo {
 namespace {
 
-using namespace kitchen_player;
+using kitchen_player::choose;
+using kitchen_player::drop;
+using kitchen_player::enter_kitchen;
+using kitchen_player::go_to_table;
+using kitchen_player::leave;
+using kitchen_player::next;
 using testing::Contains;
 
 /// The catalogue's records that the category lists, in order.

@@ -6,7 +6,10 @@
 namespace fornelo {
 namespace {
 
-using namespace kitchen_player;
+using kitchen_player::choose;
+using kitchen_player::drop;
+using kitchen_player::enter_kitchen;
+using kitchen_player::next;
 
 double total_alpha(const std::vector<Seen>& seen) {
     double total = 0;

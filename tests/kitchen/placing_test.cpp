@@ -9,7 +9,10 @@
 namespace fornelo {
 namespace {
 
-using namespace kitchen_player;
+using kitchen_player::choose;
+using kitchen_player::drop;
+using kitchen_player::enter_kitchen;
+using kitchen_player::next;
 using Names = std::vector<std::string>;
 
 /// The place among all that is on the screen, bottom first, of the first picture named so.

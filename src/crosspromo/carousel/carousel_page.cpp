@@ -7,7 +7,7 @@
 namespace fornelo {
 namespace {
 
-constexpr Size button_size{180, 56};
+constexpr Size download_button_size{180, 56};
 constexpr double pulse_scale = 1.1;
 constexpr Millis pulse_time = 750;
 
@@ -15,7 +15,8 @@ Vec2 button_position(const Layout& layout) {
     constexpr double room_for_dots = 23;
     constexpr Vec2 corner_margin{5, 5};
     const Vec2 corner = Vec2{layout.visible.width(), layout.visible.height()} / 2;
-    const Vec2 reach = Vec2{button_size.width, button_size.height} * (pulse_scale / 2);
+    const Vec2 reach =
+        Vec2{download_button_size.width, download_button_size.height} * (pulse_scale / 2);
     if (orientation_of(layout) == Orientation::portrait) {
         return {0, corner.y - room_for_dots - reach.y};
     }
@@ -27,8 +28,8 @@ Vec2 button_position(const Layout& layout) {
 CarouselPage::CarouselPage(Parent parent, const Layout& layout, const PromotedGame& game)
     : Group(parent), image_(game.creative) {
     clip = layout.visible.size();
-    download_button_ =
-        &add<Image>("cross_icon/xp_download_now_red.png", button_size, button_position(layout));
+    download_button_ = &add<Image>("cross_icon/xp_download_now_red.png", download_button_size,
+                                   button_position(layout));
     animate_download_button(true);
 }
 

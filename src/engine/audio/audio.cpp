@@ -47,12 +47,20 @@ std::optional<int> Audio::play(const std::string& file, PlayOptions options) {
 }
 
 void Audio::reserve(int count) {
-    reserved_ = std::clamp(count, 0, channel_count);
+    for (int channel = 1; channel <= count; ++channel) {
+        reserve_channel(channel);
+    }
+}
+
+void Audio::reserve_channel(int channel) {
+    if (is_channel(channel)) {
+        reserved_.set(channel - 1);
+    }
 }
 
 std::optional<int> Audio::find_free_channel() const {
-    for (int channel = reserved_ + 1; channel <= channel_count; ++channel) {
-        if (!is_active(channel)) {
+    for (int channel = 1; channel <= channel_count; ++channel) {
+        if (!reserved_.test(channel - 1) && !is_active(channel)) {
             return channel;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,7 +46,10 @@ public:
     /// Channels 1 to `count` are from now on used only by name.
     void reserve(int count);
 
-    /// The lowest channel above the reserved ones that is not active.
+    /// This channel, too, is from now on used only by name.
+    void reserve_channel(int channel);
+
+    /// The lowest channel that is neither reserved nor active.
     std::optional<int> find_free_channel() const;
 
     /// Playing or paused.
@@ -112,7 +116,7 @@ private:
     Errors& errors_;
     std::map<std::string, std::unique_ptr<SoundData>> sounds_;  ///< Null for a missing file.
     std::array<Channel, channel_count> channels_;
-    int reserved_ = 0;
+    std::bitset<channel_count> reserved_;  ///< Bit 0 is channel 1.
     double master_volume_ = 1;
     bool suspended_ = false;
 };

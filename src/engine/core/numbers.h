@@ -4,8 +4,11 @@
 #include <cmath>
 #include <concepts>
 #include <limits>
+#include <numbers>
 
 namespace fornelo {
+
+inline constexpr double radians_a_degree = std::numbers::pi / 180;
 
 /// Any number as a whole one: the fraction is dropped, NaN gives 0, and the result is clamped to
 /// the type. It never exceeds 2^53 either way, so 64-bit results can be added without overflow.

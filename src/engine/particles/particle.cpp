@@ -1,12 +1,11 @@
 #include "engine/particles/particle.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "engine/core/numbers.h"
 
 namespace fornelo {
 namespace {
-
-constexpr double radians_a_degree = std::numbers::pi / 180;
 
 // Content units a second squared, at a weight of 1.
 constexpr double gravity = 720;

@@ -5,12 +5,13 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/numbers.h"
+
 namespace fornelo {
 namespace {
 
 constexpr double units_a_metre = 30;
-constexpr float gravity = 9.8F;
-constexpr double radians_a_degree = std::numbers::pi / 180;
+constexpr float gravity_metres = 9.8F;
 
 // Newton metre seconds for an angular impulse of 1.
 constexpr double angular_impulse_unit = 1.0 / 12;
@@ -52,6 +53,11 @@ void add_fixture(b2Body& body, const Box& bounds, const BodyOptions& options) {
     body.CreateFixture(&fixture);
 }
 
+}  // namespace
+
+// The world holds these, so they may not be in an anonymous namespace.
+namespace physics_world {
+
 /// Ties a Box2D body to its display object.
 struct Body {
     Handle<DisplayObject> object;
@@ -89,10 +95,13 @@ struct Collision {
     std::function<void(DisplayObject&)> listener;
 };
 
-}  // namespace
+}  // namespace physics_world
 
 class Physics::World : private b2ContactListener {
 public:
+    using Body = physics_world::Body;
+    using Collision = physics_world::Collision;
+
     World() { world_.SetContactListener(this); }
 
     void add(DisplayObject& object, BodyOptions options) {
@@ -153,7 +162,7 @@ private:
         }
     }
 
-    b2World world_{{0, gravity}};
+    b2World world_{{0, gravity_metres}};
     std::list<Body> bodies_;  // A list, because Box2D holds their addresses.
     std::vector<Collision> collisions_;
 };
@@ -169,7 +178,7 @@ void Physics::add_body(DisplayObject& object, BodyOptions options) {
 }
 
 void Physics::apply_linear_impulse(const DisplayObject& object, Vec2 impulse) {
-    if (Body* found = world_->find(object)) {
+    if (World::Body* found = world_->find(object)) {
         found->follow_object();
         found->body->ApplyLinearImpulse({float(impulse.x), float(impulse.y)},
                                         found->body->GetPosition(), true);
@@ -177,7 +186,7 @@ void Physics::apply_linear_impulse(const DisplayObject& object, Vec2 impulse) {
 }
 
 void Physics::apply_angular_impulse(const DisplayObject& object, double impulse) {
-    if (Body* found = world_->find(object)) {
+    if (World::Body* found = world_->find(object)) {
         found->body->ApplyAngularImpulse(static_cast<float>(impulse * angular_impulse_unit), true);
     }
 }
@@ -192,7 +201,7 @@ void Physics::update(Millis delta) {
     // Rounding to the nearest step gives one step a frame even when frame times waver.
     while (running_ && unspent_ > step_time / 2) {
         unspent_ -= step_time;
-        for (const Collision& collision : world_->step()) {
+        for (const World::Collision& collision : world_->step()) {
             if (collision.object && collision.other) {
                 errors_.guard("collision listener", [&] { collision.listener(*collision.other); });
             }

@@ -16,7 +16,7 @@ std::vector<std::string> zones_of(const InitParams& params) {
     return zones;
 }
 
-AdNetwork network() {
+AdNetwork adcolony_network() {
     using enum NetworkAdapter::Operation;
     return {
         .provider = "adcolony",
@@ -41,7 +41,8 @@ AdNetwork network() {
 
 }  // namespace
 
-LibAdsAdcolony::LibAdsAdcolony(const AdapterContext& context) : PluginAdapter(context, network()) {}
+LibAdsAdcolony::LibAdsAdcolony(const AdapterContext& context)
+    : PluginAdapter(context, adcolony_network()) {}
 
 void LibAdsAdcolony::set_test_mode(bool on) {
     plugin().call("set_test_mode", {on});

@@ -5,7 +5,7 @@
 namespace fornelo {
 namespace {
 
-AdNetwork network() {
+AdNetwork admob_network() {
     using enum NetworkAdapter::Operation;
     return {
         .provider = "admob",
@@ -33,7 +33,7 @@ bool mediates(const Settings& settings) {
 }  // namespace
 
 LibAdsAdmob::LibAdsAdmob(const AdapterContext& context)
-    : PluginAdapter(context, network(), mediates(context.frame.mivora_settings)),
+    : PluginAdapter(context, admob_network(), mediates(context.frame.mivora_settings)),
       stage_(context.stage) {}
 
 void LibAdsAdmob::start(const InitParams& params) {

@@ -11,7 +11,7 @@ PluginCall in_zone(std::string operation, std::string refusal = {}) {
             .optional_ids = {sid}};
 }
 
-AdNetwork network() {
+AdNetwork applovin_network() {
     using enum NetworkAdapter::Operation;
     return {
         .provider = "applovin",
@@ -35,7 +35,7 @@ AdNetwork network() {
 
 class AppLovin : public PluginAdapter {
 public:
-    explicit AppLovin(const AdapterContext& context) : PluginAdapter(context, network()) {}
+    explicit AppLovin(const AdapterContext& context) : PluginAdapter(context, applovin_network()) {}
 
 private:
     void start(const InitParams&) override {

@@ -7,7 +7,7 @@ constexpr auto interstitial = "interstitial";
 constexpr auto video = "rewardedVideo";
 constexpr auto banner = "banner";
 
-AdNetwork network() {
+AdNetwork appodeal_network() {
     using enum NetworkAdapter::Operation;
     return {
         .provider = "appodeal",
@@ -40,7 +40,7 @@ AdNetwork network() {
 
 class Appodeal : public PluginAdapter {
 public:
-    explicit Appodeal(const AdapterContext& context) : PluginAdapter(context, network()) {}
+    explicit Appodeal(const AdapterContext& context) : PluginAdapter(context, appodeal_network()) {}
 
     ~Appodeal() override {
         if (plugin()) {

@@ -3,7 +3,7 @@
 namespace fornelo {
 namespace {
 
-AdNetwork network() {
+AdNetwork avocarrot_network() {
     using enum NetworkAdapter::Operation;
     return {
         .provider = "avocarrot",
@@ -30,7 +30,8 @@ AdNetwork network() {
 
 class Avocarrot : public PluginAdapter {
 public:
-    explicit Avocarrot(const AdapterContext& context) : PluginAdapter(context, network()) {}
+    explicit Avocarrot(const AdapterContext& context)
+        : PluginAdapter(context, avocarrot_network()) {}
 
 private:
     void start(const InitParams&) override {

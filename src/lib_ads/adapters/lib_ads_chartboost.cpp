@@ -3,7 +3,7 @@
 namespace fornelo {
 namespace {
 
-AdNetwork network() {
+AdNetwork chartboost_network() {
     using enum NetworkAdapter::Operation;
     return {
         .provider = "chartboost",
@@ -28,7 +28,8 @@ AdNetwork network() {
 
 class Chartboost : public PluginAdapter {
 public:
-    explicit Chartboost(const AdapterContext& context) : PluginAdapter(context, network()) {}
+    explicit Chartboost(const AdapterContext& context)
+        : PluginAdapter(context, chartboost_network()) {}
 
     void load_rewarded_video(const Hook& hook) override {
         if (plugin().has("load_video")) {

@@ -3,7 +3,7 @@
 namespace fornelo {
 namespace {
 
-AdNetwork network() {
+AdNetwork fyber_network() {
     using enum NetworkAdapter::Operation;
     return {
         .provider = "fyber",
@@ -37,7 +37,7 @@ AdNetwork network() {
 
 class Fyber : public PluginAdapter {
 public:
-    explicit Fyber(const AdapterContext& context) : PluginAdapter(context, network()) {
+    explicit Fyber(const AdapterContext& context) : PluginAdapter(context, fyber_network()) {
         if (settings.targetPlatform == "itunes" && settings.nativeBuild &&
             frame.extensions.ad_plugins) {
             mivoraLib = PluginHandle(frame.extensions.ad_plugins->ios_module());

@@ -3,7 +3,7 @@
 namespace fornelo {
 namespace {
 
-AdNetwork network() {
+AdNetwork huawei_network() {
     using enum NetworkAdapter::Operation;
     return {
         .provider = "huawei",
@@ -32,7 +32,7 @@ AdNetwork network() {
 
 class Huawei : public PluginAdapter {
 public:
-    explicit Huawei(const AdapterContext& context) : PluginAdapter(context, network()) {}
+    explicit Huawei(const AdapterContext& context) : PluginAdapter(context, huawei_network()) {}
 
     void load_interstitial(const Hook& hook) override {
         if (!hook.pid) {

@@ -3,7 +3,7 @@
 namespace fornelo {
 namespace {
 
-AdNetwork network() {
+AdNetwork inmobi_network() {
     using enum NetworkAdapter::Operation;
     return {
         .provider = "inmobi",
@@ -29,7 +29,7 @@ AdNetwork network() {
 
 class InMobi : public PluginAdapter {
 public:
-    explicit InMobi(const AdapterContext& context) : PluginAdapter(context, network()) {}
+    explicit InMobi(const AdapterContext& context) : PluginAdapter(context, inmobi_network()) {}
 
 private:
     void start(const InitParams&) override {

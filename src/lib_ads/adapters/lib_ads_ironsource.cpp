@@ -13,7 +13,7 @@ PluginCall for_unit(std::string operation, std::string only_if = {}) {
             .optional_ids = {sid}};
 }
 
-AdNetwork network() {
+AdNetwork ironsource_network() {
     using enum NetworkAdapter::Operation;
     return {
         .provider = "ironsource",
@@ -44,7 +44,7 @@ AdNetwork network() {
 }  // namespace
 
 LibAdsIronsource::LibAdsIronsource(const AdapterContext& context)
-    : PluginAdapter(context, network()), stage_(context.stage) {
+    : PluginAdapter(context, ironsource_network()), stage_(context.stage) {
     plugin().call("SetDebugMode", {settings.debug, false});
     if (settings.ironsource_impressions_log_singular && settings.singular_enabled) {
         lib_singular_ = &context.lib_singular();

@@ -11,7 +11,7 @@ StatusWords full_screen_words(StatusWords words = {}) {
     return words;
 }
 
-AdNetwork network() {
+AdNetwork kidoz_network() {
     using enum NetworkAdapter::Operation;
     return {
         .provider = "kidoz",
@@ -38,7 +38,7 @@ AdNetwork network() {
 
 class Kidoz : public PluginAdapter {
 public:
-    explicit Kidoz(const AdapterContext& context) : PluginAdapter(context, network()) {}
+    explicit Kidoz(const AdapterContext& context) : PluginAdapter(context, kidoz_network()) {}
 
 private:
     void start(const InitParams& params) override {

@@ -4,7 +4,7 @@
 namespace fornelo {
 namespace {
 
-AdNetwork network() {
+AdNetwork mintegral_network() {
     using enum NetworkAdapter::Operation;
     return {
         .provider = "mintegral",
@@ -36,7 +36,7 @@ AdNetwork network() {
 class Mintegral : public PluginAdapter {
 public:
     explicit Mintegral(const AdapterContext& context)
-        : PluginAdapter(context, network()), lib_cmp_(context.lib_cmp) {}
+        : PluginAdapter(context, mintegral_network()), lib_cmp_(context.lib_cmp) {}
 
 private:
     void start(const InitParams& params) override {

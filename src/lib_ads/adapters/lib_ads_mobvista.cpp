@@ -3,7 +3,7 @@
 namespace fornelo {
 namespace {
 
-AdNetwork network() {
+AdNetwork mobvista_network() {
     using enum NetworkAdapter::Operation;
     return {
         .provider = "mobvista",
@@ -28,7 +28,7 @@ AdNetwork network() {
 
 class Mobvista : public PluginAdapter {
 public:
-    explicit Mobvista(const AdapterContext& context) : PluginAdapter(context, network()) {}
+    explicit Mobvista(const AdapterContext& context) : PluginAdapter(context, mobvista_network()) {}
 
 private:
     void start(const InitParams& params) override {

@@ -3,7 +3,7 @@
 namespace fornelo {
 namespace {
 
-AdNetwork network() {
+AdNetwork mytarget_network() {
     using enum NetworkAdapter::Operation;
     return {
         .provider = "mytarget",
@@ -30,7 +30,7 @@ AdNetwork network() {
 
 class MyTarget : public PluginAdapter {
 public:
-    explicit MyTarget(const AdapterContext& context) : PluginAdapter(context, network()) {}
+    explicit MyTarget(const AdapterContext& context) : PluginAdapter(context, mytarget_network()) {}
 
 private:
     void start(const InitParams&) override {

@@ -4,7 +4,7 @@
 namespace fornelo {
 namespace {
 
-AdNetwork network() {
+AdNetwork onemobile_network() {
     using enum NetworkAdapter::Operation;
     return {
         .provider = "onemobile",
@@ -28,7 +28,7 @@ AdNetwork network() {
 }  // namespace
 
 std::unique_ptr<PluginAdapter> new_lib_ads_onemobile(const AdapterContext& context) {
-    return std::make_unique<SingleIdAdapter>(context, network());
+    return std::make_unique<SingleIdAdapter>(context, onemobile_network());
 }
 
 }  // namespace fornelo

@@ -4,7 +4,7 @@
 namespace fornelo {
 namespace {
 
-AdNetwork network() {
+AdNetwork smaato_network() {
     using enum NetworkAdapter::Operation;
     return {
         .provider = "smaato",
@@ -35,7 +35,7 @@ AdNetwork network() {
 }  // namespace
 
 std::unique_ptr<PluginAdapter> new_lib_ads_smaato(const AdapterContext& context) {
-    return std::make_unique<SingleIdAdapter>(context, network());
+    return std::make_unique<SingleIdAdapter>(context, smaato_network());
 }
 
 }  // namespace fornelo

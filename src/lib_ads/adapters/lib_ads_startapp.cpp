@@ -3,7 +3,7 @@
 namespace fornelo {
 namespace {
 
-AdNetwork network() {
+AdNetwork startapp_network() {
     using enum NetworkAdapter::Operation;
     return {
         .provider = "startapp",
@@ -30,7 +30,7 @@ AdNetwork network() {
 
 class StartApp : public PluginAdapter {
 public:
-    explicit StartApp(const AdapterContext& context) : PluginAdapter(context, network()) {}
+    explicit StartApp(const AdapterContext& context) : PluginAdapter(context, startapp_network()) {}
 
 private:
     void start(const InitParams& params) override {

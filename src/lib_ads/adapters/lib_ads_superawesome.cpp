@@ -3,7 +3,7 @@
 namespace fornelo {
 namespace {
 
-AdNetwork network() {
+AdNetwork superawesome_network() {
     using enum NetworkAdapter::Operation;
     return {
         .provider = "superawesome",
@@ -31,7 +31,8 @@ AdNetwork network() {
 
 class SuperAwesome : public PluginAdapter {
 public:
-    explicit SuperAwesome(const AdapterContext& context) : PluginAdapter(context, network()) {}
+    explicit SuperAwesome(const AdapterContext& context)
+        : PluginAdapter(context, superawesome_network()) {}
 
 private:
     void start(const InitParams&) override {

@@ -3,7 +3,7 @@
 namespace fornelo {
 namespace {
 
-AdNetwork network() {
+AdNetwork unityads_network() {
     using enum NetworkAdapter::Operation;
     return {
         .provider = "unityads",
@@ -30,7 +30,7 @@ AdNetwork network() {
 
 class UnityAds : public PluginAdapter {
 public:
-    explicit UnityAds(const AdapterContext& context) : PluginAdapter(context, network()) {
+    explicit UnityAds(const AdapterContext& context) : PluginAdapter(context, unityads_network()) {
         plugin().call("SetDebugMode", {settings.debug, sdk_logging});
     }
 

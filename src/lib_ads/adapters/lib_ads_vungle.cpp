@@ -5,7 +5,7 @@ namespace {
 
 constexpr Millis longest_load = 15'000;
 
-AdNetwork network() {
+AdNetwork vungle_network() {
     using enum NetworkAdapter::Operation;
     return {
         .provider = "vungle",
@@ -28,7 +28,7 @@ AdNetwork network() {
 
 class Vungle : public PluginAdapter {
 public:
-    explicit Vungle(const AdapterContext& context) : PluginAdapter(context, network()) {}
+    explicit Vungle(const AdapterContext& context) : PluginAdapter(context, vungle_network()) {}
 
     void load_interstitial(const Hook& hook) override {
         set_loaded_check_timer("interstitial", "is_interstitial_loaded", hook);

@@ -47,11 +47,4 @@ struct HouseAdsInitEvent {
     std::optional<std::string> info;
 };
 
-/// Closes the house ad that is showing. Only a debug build listens.
-struct DebugCloseCreative {
-    static constexpr std::string_view name = "debug_close_creative";
-
-    bool clicked = false;
-};
-
 }  // namespace fornelo

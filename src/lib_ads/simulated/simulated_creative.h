@@ -1,17 +1,11 @@
 #pragma once
 
 #include "engine/display/text.h"
+#include "frame/ad_events.h"
 #include "lib_ads/hook.h"
 #include "toolkit/lib_object.h"
 
 namespace fornelo {
-
-/// Closes the simulated ad that is open. `finished` earns a rewarded video's reward.
-struct DebugCloseCreative {
-    static constexpr std::string_view name = "debug_close_creative";
-
-    bool finished = false;
-};
 
 /// A made-up full-screen ad of coloured shapes. A video closes itself after a countdown.
 class SimulatedCreative : public ManagedObject {

@@ -31,9 +31,6 @@ public:
     /// Shows the frame where the first hook wants its banner, if the build has one.
     void show_banner_border();
 
-    /// For the hooks of a new record.
-    void forget_pass() { pass_.clear(); }
-
     /// While it is set, no banner shows.
     bool keep_banner_hidden = false;
 

@@ -28,9 +28,6 @@ public:
     /// At every start of the library the house ads' turns count from the first again.
     void reset_house_turns() { xp_position_counter_ = 0; }
 
-    /// For the hooks of a new record.
-    void forget_pass() { pass_.clear(); }
-
     /// Outside the counted mode house ads are hooks like any other, and `fpe` applies.
     void set_xp_counted_mode(bool on) { xp_counted_mode_ = on; }
     bool get_xp_counted_mode() const { return xp_counted_mode_; }

@@ -29,9 +29,6 @@ public:
     bool load_kidoz_panel(Show how) { return show_panel(how); }
     void hide_kidoz_panel(Hide how) { hide_panel(how); }
 
-    /// For the hooks of a new record.
-    void forget_pass() { pass_.clear(); }
-
     bool keep_panel_hidden = true;
     bool panel_disabled_on_next_show = false;
 

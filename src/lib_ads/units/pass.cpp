@@ -8,8 +8,12 @@ int Pass::next_position() const {
 }
 
 Hook& Pass::move_to(int position) {
-    starting_id_ = starting_id_.value_or(position);
+    course().starting_id = course().starting_id.value_or(position);
     return waterfall_.put_in_play(position);
+}
+
+bool Pass::ends_at(int position) const {
+    return position == course().starting_id || course().retrying_skipped;
 }
 
 bool Pass::advance() {
@@ -23,13 +27,14 @@ bool Pass::advance() {
 
 std::optional<int> Pass::end() {
     stop();
-    if (skipped_.empty()) {
+    Course& now = course();
+    if (now.skipped.empty()) {
         return std::nullopt;
     }
-    retrying_skipped_ = true;
-    last_provider_shown_.reset();
-    const int position = skipped_.front();
-    skipped_.pop_front();
+    now.retrying_skipped = true;
+    now.last_provider_shown.reset();
+    const int position = now.skipped.front();
+    now.skipped.pop_front();
     return position;
 }
 
@@ -40,10 +45,10 @@ void Pass::start_over() {
 
 bool Pass::skip_same_provider() {
     const Hook* hook = waterfall_.current();
-    if (!hook || !hook->fpe || hook->p != last_provider_shown_) {
+    if (!hook || !hook->fpe || hook->p != course().last_provider_shown) {
         return false;
     }
-    skipped_.push_back(waterfall_.position());
+    course().skipped.push_back(waterfall_.position());
     return true;
 }
 
@@ -52,9 +57,9 @@ void Pass::note_show() {
     if (!shown) {
         return;
     }
-    last_provider_shown_ = shown->p;
-    if (!retrying_skipped_) {
-        skipped_.clear();
+    course().last_provider_shown = shown->p;
+    if (!course().retrying_skipped) {
+        course().skipped.clear();
     }
     waterfall_.count_show();
 }
@@ -64,11 +69,17 @@ void Pass::reset_loop() {
     clear();
 }
 
-void Pass::clear() {
-    starting_id_.reset();
-    last_provider_shown_.reset();
-    skipped_.clear();
-    retrying_skipped_ = false;
+Pass::Course& Pass::course() {
+    if (generation_ != waterfall_.generation()) {
+        generation_ = waterfall_.generation();
+        course_ = {};
+    }
+    return course_;
+}
+
+const Pass::Course& Pass::course() const {
+    static const Course none;
+    return generation_ == waterfall_.generation() ? course_ : none;
 }
 
 }  // namespace fornelo

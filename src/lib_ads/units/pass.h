@@ -13,7 +13,8 @@ namespace fornelo {
 /// step, before the pass counts as over.
 ///
 /// The unit owns its pass; the waterfall keeps the hooks, their caps and answers, and which hook is
-/// in play. A new record gives new hooks, and then the pass is cleared.
+/// in play. A new record gives new hooks, and the pass sees that for itself: what it knew of the
+/// old hooks is forgotten at its next call.
 class Pass {
 public:
     explicit Pass(Waterfall& waterfall) : waterfall_(waterfall) {}
@@ -29,13 +30,13 @@ public:
     bool advance();
 
     /// Whether a step to this position would end the pass. So does each step among skipped hooks.
-    bool ends_at(int position) const { return position == starting_id_ || retrying_skipped_; }
+    bool ends_at(int position) const;
 
     /// Ends the pass, and gives the first skipped position if one is left.
     std::optional<int> end();
 
     /// Ends the pass where it stands: the hook in play has filled, or the unit starts afresh.
-    void stop() { starting_id_.reset(); }
+    void stop() { course().starting_id.reset(); }
 
     /// Leaves the hook in play, so that the next step begins a new pass from the top.
     void start_over();
@@ -50,15 +51,25 @@ public:
     /// Begins a new loop. What the hooks have answered is kept.
     void reset_loop();
 
-    /// Forgets every pass: for the hooks of a new record.
-    void clear();
+    /// Forgets every pass.
+    void clear() { course() = {}; }
 
 private:
+    /// What the passes over one record's hooks have seen.
+    struct Course {
+        std::optional<int> starting_id;  ///< Where the pass under way began.
+        std::optional<std::string> last_provider_shown;
+        std::deque<int> skipped;
+        bool retrying_skipped = false;
+    };
+
+    /// That of the waterfall's record: a new one starts with none.
+    Course& course();
+    const Course& course() const;
+
     Waterfall& waterfall_;
-    std::optional<int> starting_id_;  ///< Where the pass under way began.
-    std::optional<std::string> last_provider_shown_;
-    std::deque<int> skipped_;
-    bool retrying_skipped_ = false;
+    int generation_ = 0;  ///< The waterfall's record that `course_` is of.
+    Course course_;
 };
 
 }  // namespace fornelo

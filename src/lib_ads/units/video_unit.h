@@ -42,9 +42,6 @@ public:
         return is_video_ready(hook_name, true);
     }
 
-    /// For the hooks of a new record.
-    void forget_pass() { pass_.clear(); }
-
     /// While it is set, the unit loads the next video by itself.
     bool auto_load_video = true;
 

@@ -10,14 +10,15 @@ namespace fornelo {
 namespace {
 
 using testing::ElementsAre;
-using namespace std::chrono_literals;
+constexpr std::chrono::seconds patience{10};
+constexpr std::chrono::milliseconds a_moment{1};
 
 struct WorkerTest : testing::Test, Owner {
     /// Runs updates until the worker has nothing left, and says how many it took.
     int drain(Worker& worker) {
         int updates = 0;
         while (worker.pending() > 0 && updates < 1000) {
-            worker.settle(10s);
+            worker.settle(patience);
             worker.update();
             ++updates;
         }
@@ -44,7 +45,7 @@ TEST_F(WorkerTest, FinishesInOrderOnALaterUpdateAndReportsWhatWasThrown) {
             },
             [&finished, piece] { finished.push_back(piece); });
     }
-    worker.settle(10s);
+    worker.settle(patience);
     EXPECT_TRUE(finished.empty());
     worker.update();
     EXPECT_THAT(finished, ElementsAre(0, 1, 3, 4, 5));
@@ -77,7 +78,7 @@ TEST_F(WorkerTest, AskedToStopWhenDroppedCancelledOrDestroyed) {
     const auto until_stopped = [&](std::stop_token stop) {
         begun.count_down();
         while (!stop.stop_requested()) {
-            std::this_thread::sleep_for(1ms);
+            std::this_thread::sleep_for(a_moment);
         }
         ++stopped;
     };
@@ -93,9 +94,9 @@ TEST_F(WorkerTest, AskedToStopWhenDroppedCancelledOrDestroyed) {
     dropped.reset();
     worker->update();
     worker->cancel(cancelled);
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (stopped < 2 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(a_moment);
     }
     EXPECT_EQ(stopped, 2);
     // The last stops only with the worker, which waits for it.
@@ -136,7 +137,7 @@ TEST_F(WorkerTest, HeldResultsComeLateInOrderAndTheSameForTheSameSeed) {
                 *this, [](std::stop_token) {}, [&] { finished_in.push_back(update); });
         }
         while (worker.pending() > 0 && update < 100) {
-            worker.settle(10s);
+            worker.settle(patience);
             ++update;
             worker.update();
         }

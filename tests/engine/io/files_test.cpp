@@ -12,7 +12,7 @@ namespace fornelo {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::string_literals;
+using std::string_literals::operator""s;
 using testing::UnorderedElementsAre;
 
 struct FilesTest : testing::Test {

@@ -102,6 +102,15 @@ void answer_alert(Rig& rig, Arguments& arguments, Json&) {
     }
 }
 
+/// Only the back key reaches the game: `back` on most devices, `q` in the simulator.
+void key(Rig& rig, Arguments& arguments, Json&) {
+    const std::string name = arguments.rest();
+    if (name != "back" && name != "q") {
+        throw std::invalid_argument("the keys are back and q");
+    }
+    rig.key(name);
+}
+
 void shot(Rig& rig, Arguments& arguments, Json&) {
     if (!rig.shot(arguments.rest())) {
         throw std::runtime_error("the file can't be written");
@@ -118,7 +127,7 @@ constexpr Command commands[] = {
     {"down", [](Rig& rig, Arguments& in, Json&) { rig.down(in.point()); }},
     {"move", [](Rig& rig, Arguments& in, Json&) { rig.move(in.point()); }},
     {"up", [](Rig& rig, Arguments& in, Json&) { rig.up(in.point()); }},
-    {"key", [](Rig& rig, Arguments& in, Json&) { rig.key(in.rest()); }},
+    {"key", key},
     {"suspend", [](Rig& rig, Arguments&, Json&) { rig.suspend(); }},
     {"resume", [](Rig& rig, Arguments&, Json&) { rig.resume(); }},
     {"skip", [](Rig& rig, Arguments& in, Json&) { rig.skip(Seconds(in.number())); }},

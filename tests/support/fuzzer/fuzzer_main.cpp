@@ -44,7 +44,9 @@ int main(int argc, char** argv) {
     parser.add_option("READER", name, "The reader to feed")
         ->required()
         ->check(CLI::IsMember(names));
-    parser.add_option("SEED", seed, "The seed of the damage")->required();
+    parser.add_option("SEED", seed, "The seed of the damage")
+        ->required()
+        ->check(CLI::NonNegativeNumber);
     parser.add_option("SECONDS", seconds, "How long to feed it")
         ->required()
         ->check(CLI::Range(0, a_week));

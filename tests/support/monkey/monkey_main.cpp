@@ -41,7 +41,9 @@ int main(int argc, char** argv) {
         "Launches the game with SEED and the seeds after it, playing at random until "
         "EVENTS events are played",
         "fornelo-monkey");
-    parser.add_option("SEED", seed, "The first launch's seed")->required();
+    parser.add_option("SEED", seed, "The first launch's seed")
+        ->required()
+        ->check(CLI::NonNegativeNumber);
     parser.add_option("EVENTS", events, "How many events to play, 5000 a launch")
         ->required()
         ->check(CLI::Range(1L, most_events));

@@ -13,9 +13,12 @@ namespace fornelo {
 
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr const char* loopback = "127.0.0.1";
+
+}  // namespace
+
+// The server's state holds these, so they may not be in an anonymous namespace.
+namespace stand_in_server {
 
 struct Route {
     std::string pattern;
@@ -27,6 +30,10 @@ struct Route {
     }
 };
 
+}  // namespace stand_in_server
+
+namespace {
+
 /// Promises more than it sends.
 void send_half(const ServerReply& reply, httplib::Response& response) {
     const std::string half = reply.body.substr(0, reply.body.size() / 2);
@@ -35,7 +42,7 @@ void send_half(const ServerReply& reply, httplib::Response& response) {
         if (sent < half.size()) {
             return sink.write(half.data(), half.size());
         }
-        std::this_thread::sleep_for(5ms);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return linger && sink.is_writable();
     };
     response.set_content_provider(std::max<std::size_t>(reply.body.size(), 1), reply.content_type,
@@ -72,9 +79,9 @@ struct StandInServer::State {
         if (on_request) {
             on_request(request);
         }
-        const auto route = std::find_if(routes.rbegin(), routes.rend(), [&](const Route& each) {
-            return each.matches(request.path());
-        });
+        const auto route = std::find_if(
+            routes.rbegin(), routes.rend(),
+            [&](const stand_in_server::Route& each) { return each.matches(request.path()); });
         if (route == routes.rend()) {
             return {.status = 404, .body = "Not found", .content_type = "text/plain"};
         }
@@ -120,7 +127,7 @@ struct StandInServer::State {
     std::recursive_mutex mutex;
     std::function<void(const ServerRequest&)> on_request;
     std::function<void(const ServerRequest&, ServerReply&)> tamper;
-    std::vector<Route> routes;
+    std::vector<stand_in_server::Route> routes;
     std::vector<std::string> requests;
 };
 
