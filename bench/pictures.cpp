@@ -1,6 +1,7 @@
 // What a frame costs, and what the pictures hold, when a server sends the largest pictures that
 // it may: the frames from the show of a house ad or the opening of the carousel on.
 
+#include "engine/display/image.h"
 #include "frame_meter.h"
 #include "lib_ads/house_ads/house_ads_fixture.h"
 #include "support/server/default_routes.h"
@@ -44,6 +45,10 @@ void show_house_ad(benchmark::State& state, const std::function<void(StandInServ
     config["parental_gate"] = false;
     HouseAdsRig ads({.config = config, .data = data.path()});
     ads.load();
+    // In the game the small pictures' atlas has been made long before any ad shows.
+    auto& small_picture = ads.engine.stage.add<Image>("cross_icon/xp_spot_full.png", Size{8, 8});
+    ads.draw_frame();
+    small_picture.remove();
     ads.draw_frame();
     FrameMeter meter(ads);
     std::size_t most_bytes = 0;
