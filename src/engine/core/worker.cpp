@@ -76,14 +76,7 @@ void Worker::finish(const std::shared_ptr<TaskState>& task) {
     std::unique_lock lock(mutex_);
     if (!piece->begun) {
         std::erase(queue_, piece);
-        Work work = std::move(piece->work);
-        piece->begun = true;
-        lock.unlock();
-        perform(*piece, work);
-        lock.lock();
-        piece->done = true;
-        --unfinished_;
-        finished_.notify_all();
+        run_here(*piece, lock);
     }
     finished_.wait(lock, [&] { return piece->done; });
     lock.unlock();
@@ -150,7 +143,10 @@ void Worker::complete(Job job) {
     });
 }
 
-void Worker::perform(Piece& piece, Work& work) {
+void Worker::run_here(Piece& piece, std::unique_lock<std::mutex>& lock) {
+    Work work = std::move(piece.work);
+    piece.begun = true;
+    lock.unlock();
     try {
         if (work) {
             work(piece.stop.get_token());
@@ -159,6 +155,10 @@ void Worker::perform(Piece& piece, Work& work) {
         piece.error = std::current_exception();
     }
     work = nullptr;
+    lock.lock();
+    piece.done = true;
+    --unfinished_;
+    finished_.notify_all();
 }
 
 void Worker::serve(std::stop_token stop) {
@@ -167,16 +167,9 @@ void Worker::serve(std::stop_token stop) {
     while (wake_.wait(lock, stop, [this] { return !queue_.empty(); })) {
         const std::shared_ptr<Piece> piece = std::move(queue_.front());
         queue_.pop_front();
-        Work work = std::move(piece->work);
-        piece->begun = true;
         --idle_;
-        lock.unlock();
-        perform(*piece, work);
-        lock.lock();
-        piece->done = true;
-        --unfinished_;
+        run_here(*piece, lock);
         ++idle_;
-        finished_.notify_all();
     }
 }
 

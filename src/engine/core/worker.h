@@ -92,7 +92,8 @@ private:
     };
 
     void serve(std::stop_token stop);
-    static void perform(Piece& piece, Work& work);
+    /// Runs a piece that has not begun, on this thread, with the lock let go meanwhile.
+    void run_here(Piece& piece, std::unique_lock<std::mutex>& lock);
     bool is_done(const Job& job);
     void drop_ended();
     /// Under the lock.
