@@ -20,10 +20,22 @@ FullScreenView::FullScreenView(Parent parent, const Frame& frame, Logger log)
 }
 
 void FullScreenView::close_by(DisplayObject& button, Bounce press) {
+    keep_clear_of_notice(button);
     press.callback = [this] { close(); };
     on_tap(
         button, [this] { return enabled(); },
         [this, &button, press] { play_press(button, press); });
+}
+
+void FullScreenView::keep_clear_of_notice(DisplayObject& button) {
+    const Vec2 rest = button.position();
+    const auto place = [&button, &overlays = frame().overlays, rest] {
+        button.set_position(rest);
+        // The view is never scaled: a shift on the screen is one in the view.
+        button.set_position(rest + overlays.clear_of_notice(button.content_bounds()));
+    };
+    place();
+    frame().overlays.notice_moved.listen(button, place);
 }
 
 void FullScreenView::play_press(DisplayObject& button, Bounce press) {

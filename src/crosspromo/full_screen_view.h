@@ -16,7 +16,8 @@ public:
 protected:
     FullScreenView(Parent parent, const Frame& frame, Logger log);
 
-    /// Makes the object the close button, which plays this bounce before the view fades.
+    /// Makes the object the close button, which plays this bounce before the view fades. It keeps
+    /// clear of the privacy notice while that shows.
     void close_by(DisplayObject& button, Bounce press);
 
     /// Plays the button sound and the bounce, and takes no touches until that has ended. Its
@@ -31,6 +32,7 @@ protected:
     PictureBudget pictures_;
 
 private:
+    void keep_clear_of_notice(DisplayObject& button);
     void key(const KeyEvent& event);
     void fade_to(double target, Callback on_complete);
     void close();

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "engine/core/geometry.h"
 #include "engine/core/signal.h"
 #include "engine/core/system_events.h"
 #include "engine/core/task_list.h"
@@ -35,6 +37,17 @@ public:
     /// An overlay has just been put on top; the touch under way must not act beneath it.
     Signal<> opened;
 
+    /// The privacy notice's strip, in content units, while it shows over every overlay; none
+    /// when it has gone. Tells `notice_moved`.
+    void set_notice_strip(std::optional<Box> strip);
+
+    /// How far a box must move, up or down, to lie clear of the notice's strip: nothing when it
+    /// does or no notice shows. A close button moves so, as it does for a notch.
+    Vec2 clear_of_notice(const Box& box) const;
+
+    /// The notice's strip has come, gone or moved: a close button may have to move.
+    Signal<> notice_moved;
+
 private:
     struct Entry : TaskState {
         KeyListener listener;
@@ -42,6 +55,7 @@ private:
 
     TaskList<Entry> overlays_;
     std::weak_ptr<Entry> pressed_;
+    std::optional<Box> notice_strip_;
 };
 
 }  // namespace fornelo

@@ -38,4 +38,13 @@ std::optional<std::string> image_file_name(std::string_view address) {
     return std::string(name);
 }
 
+std::string with_png_suffix(std::string_view address, std::string_view suffix) {
+    constexpr std::string_view extension = ".png";
+    std::string suffixed(address);
+    if (last_segment(address).ends_with(extension)) {
+        suffixed.insert(suffixed.size() - extension.size(), suffix);
+    }
+    return suffixed;
+}
+
 }  // namespace fornelo

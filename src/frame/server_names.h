@@ -18,4 +18,8 @@ bool is_plain_file_name(std::string_view name);
 /// is a plain file name that ends in ".png", ".jpg" or ".jpeg".
 std::optional<std::string> image_file_name(std::string_view address);
 
+/// The address with `suffix` put before the ".png" that ends its file name, as a screen's twin of
+/// the picture is named; the same address when its file name ends otherwise.
+std::string with_png_suffix(std::string_view address, std::string_view suffix);
+
 }  // namespace fornelo

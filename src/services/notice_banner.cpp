@@ -25,6 +25,7 @@ NoticeBanner::NoticeBanner(Parent parent, const Toolkit& toolkit, NoticeConfig c
     toolkit_.lib_ads.hide_banner();
     every_frame([this] { to_front(); });
     place();
+    frame().overlays.set_notice_strip(Box::around(to_content({}), strip_size()));
     add_strip();
     add_close_button();
     add_lines();
@@ -40,6 +41,7 @@ NoticeBanner::NoticeBanner(Parent parent, const Toolkit& toolkit, NoticeConfig c
 }
 
 void NoticeBanner::on_destroy() {
+    frame().overlays.set_notice_strip(std::nullopt);
     toolkit_.lib_ads.restore_banner();
     on_gone_();
 }

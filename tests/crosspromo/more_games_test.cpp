@@ -219,5 +219,35 @@ TEST_F(MoreGames, ItsCloseButtonKeepsClearOfTheNotch) {
     this->close();
 }
 
+TEST_F(MoreGames, ItsCloseButtonKeepsClearOfThePrivacyNotice) {
+    constexpr auto notice_close = "images/gdpr_notice/cancel.png";
+    server.route("/get_gdpr_config.php",
+                 {.body = R"({"t": "We keep your data safe.\\nTap to read more."})"});
+    const std::pair<PixelSize, Insets> screens[] = {{{720, 1280}, {}},
+                                                    {{1080, 2520}, {40, 0, 30, 0}}};
+    for (const auto& [screen, insets] : screens) {
+        std::filesystem::remove(documents.path() / "gdpr_notice.json");
+        launch({{"hide_gdpr_notice", false}},
+               {.device = ios_device(), .screen = screen, .insets = insets});
+        ASSERT_TRUE(game->wait_until([&] { return game->shows(notice_close); }));
+        open();
+        const Box close = game->find("cross_v3/close_button.png").box;
+        EXPECT_EQ(close.overlap(game->engine.screen.safe_area()), close);
+        EXPECT_TRUE(game->find(notice_close).box.overlap(close).empty());
+        this->close();
+        EXPECT_TRUE(game->shows(notice_close));
+    }
+
+    // A notice that comes, and goes, while the list is open.
+    launch();
+    open();
+    const Box rest = game->find("cross_v3/close_button.png").box;
+    const Box strip{rest.left - 100, rest.top, rest.right + 100, rest.top + 30};
+    game->frame.overlays.set_notice_strip(strip);
+    EXPECT_TRUE(game->find("cross_v3/close_button.png").box.overlap(strip).empty());
+    game->frame.overlays.set_notice_strip(std::nullopt);
+    EXPECT_EQ(game->find("cross_v3/close_button.png").box, rest);
+}
+
 }  // namespace
 }  // namespace fornelo

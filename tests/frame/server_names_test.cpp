@@ -21,5 +21,21 @@ TEST(ServerNames, AnImageIsStoredOnlyUnderAPlainImageName) {
     }
 }
 
+TEST(ServerNames, OnlyTheExtensionOfAFileNameGainsASuffix) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"host/a/close.png", "host/a/close-hd.png"},
+        {"a.png.example/close.png", "a.png.example/close-hd.png"},
+        {"host/in.png.folder/x.png.png", "host/in.png.folder/x.png-hd.png"},
+        {"host/close.PNG", "host/close.PNG"},
+        {"host/close.jpg", "host/close.jpg"},
+        {"host/close.png/", "host/close.png/"},
+        {"close.png", "close-hd.png"},
+    };
+    for (const auto& [address, suffixed] : cases) {
+        EXPECT_EQ(with_png_suffix(address, "-hd"), suffixed) << address;
+        EXPECT_EQ(with_png_suffix(address, ""), address) << address;
+    }
+}
+
 }  // namespace
 }  // namespace fornelo

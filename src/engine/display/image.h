@@ -51,6 +51,7 @@ public:
 
     /// Shows another picture at the same size.
     void set_texture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
 
     /// Absent unless it is cut from a sheet.
     virtual std::optional<int> frame() const;

@@ -61,8 +61,9 @@ const TextureRegion& Texture::upload(const Bitmap& bitmap) {
     return *region_;
 }
 
-void Texture::arrive(std::optional<Bitmap> bitmap) {
+void Texture::arrive(std::optional<Bitmap> bitmap, std::optional<PixelSummary> summary) {
     decoding_.reset();
+    summary_ = std::move(summary);
     if (!bitmap && !loaded_) {
         textures_.errors_.missing_asset.emit(bundled_file_);
     }

@@ -6,6 +6,7 @@
 
 #include "engine/core/task.h"
 #include "engine/render/atlas.h"
+#include "engine/render/pixel_summary.h"
 
 namespace fornelo {
 
@@ -27,6 +28,13 @@ public:
     /// The picture's natural size in content units.
     Size size() const { return {pixels_.width / density_, pixels_.height / density_}; }
 
+    /// Whether the pixels of a loaded picture are still being decoded.
+    bool pixels_coming() const { return decoding_ && decoding_->active(); }
+
+    /// What the pixels of a loaded picture show, once they have come; also of pixels given with
+    /// one. Absent for a picture that could not be decoded.
+    const std::optional<PixelSummary>& summary() const { return summary_; }
+
     /// Puts the picture on the device if it is not there yet. Its texture is `none` if that fails.
     const TextureRegion& region() { return region_ ? *region_ : make_resident(); }
 
@@ -38,7 +46,7 @@ private:
     bool belongs_in_atlas() const { return !bundled_file_.empty() && Atlas::takes(pixels_); }
 
     /// The end of the decoding, on the frame.
-    void arrive(std::optional<Bitmap> bitmap);
+    void arrive(std::optional<Bitmap> bitmap, std::optional<PixelSummary> summary = {});
 
     Textures& textures_;
     PixelSize pixels_;
@@ -50,6 +58,7 @@ private:
     /// The decoding on the pictures worker, until its pixels come.
     std::shared_ptr<TaskState> decoding_;
     std::optional<Bitmap> bitmap_;
+    std::optional<PixelSummary> summary_;
 
     /// A loaded picture is drawn only once its pixels have come, so that a frame never waits for
     /// them; a bundled one is waited for, since the frame is not whole without it.

@@ -14,8 +14,10 @@ constexpr double max_blur = 512;
 constexpr double blurred_share_of_screen = 0.5;
 constexpr double max_blur_radius = 8;
 
-// Putting pictures on the device takes time; what is over waits for the next frame.
+// Putting pictures on the device takes time; what is over waits for the next frame. A small
+// picture, such as a close button that has just taken over from a spare, never waits.
 constexpr std::size_t upload_bytes_a_frame = 2 << 20;
+constexpr std::size_t small_picture_bytes = 64 << 10;
 
 // Enough for the header of nearly every picture; the others take a second look.
 constexpr std::size_t usual_header_length = 4 << 10;
@@ -97,10 +99,12 @@ std::shared_ptr<Texture> Textures::load(const std::string& name, Directory direc
     }
     auto texture = std::make_shared<Texture>(*this, planned->pixels, planned->density);
     texture->loaded_ = true;
-    decode_off_frame(*texture,
-                     [&files = files_, &codec = codec_, plan = *planned](std::stop_token stop) {
-                         return decode_planned(files, codec, plan, stop);
-                     });
+    decode_off_frame(
+        *texture,
+        [&files = files_, &codec = codec_, plan = *planned](std::stop_token stop) {
+            return decode_planned(files, codec, plan, stop);
+        },
+        true);
     std::erase_if(loaded_, [](const auto& entry) { return entry.second.expired(); });
     loaded_[key] = texture;
     return texture;
@@ -112,9 +116,11 @@ std::shared_ptr<Texture> Textures::loaded(const std::string& name, Directory dir
     return found == loaded_.end() ? nullptr : found->second.lock();
 }
 
-std::shared_ptr<Texture> Textures::from_bitmap(Bitmap bitmap, double density) {
+std::shared_ptr<Texture> Textures::from_bitmap(Bitmap bitmap, double density,
+                                               std::optional<PixelSummary> summary) {
     auto texture = std::make_shared<Texture>(*this, bitmap.size, density);
     texture->bitmap_ = std::move(bitmap);
+    texture->summary_ = std::move(summary);
     return texture;
 }
 
@@ -139,15 +145,27 @@ void Textures::open_uploads() {
 }
 
 void Textures::decode_off_frame(Texture& texture,
-                                std::function<std::optional<Bitmap>(std::stop_token)> decode) {
+                                std::function<std::optional<Bitmap>(std::stop_token)> decode,
+                                bool summarise) {
     texture.decoding_ = std::make_shared<TaskState>();
     texture.decoding_->owner = texture.lifetime();
+    struct Result {
+        std::optional<Bitmap> bitmap;
+        std::optional<PixelSummary> summary;
+    };
     // Written on the worker, read on the frame once the worker has said that it is done.
-    auto result = std::make_shared<std::optional<Bitmap>>();
+    auto result = std::make_shared<Result>();
     pictures_.run(
         texture.decoding_,
-        [result, decode = std::move(decode)](std::stop_token stop) { *result = decode(stop); },
-        [&texture, result] { texture.arrive(std::move(*result)); });
+        [result, summarise, decode = std::move(decode)](std::stop_token stop) {
+            result->bitmap = decode(stop);
+            if (summarise && result->bitmap) {
+                result->summary.emplace(*result->bitmap);
+            }
+        },
+        [&texture, result] {
+            texture.arrive(std::move(result->bitmap), std::move(result->summary));
+        });
 }
 
 void Textures::decode_here(Texture& texture) {
@@ -220,6 +238,9 @@ std::string Textures::key_of(const File& file, Directory directory, double blur)
 }
 
 bool Textures::may_upload(std::size_t bytes) {
+    if (bytes <= small_picture_bytes) {
+        return true;
+    }
     if (bounds_uploads_ && uploaded_ > 0 && uploaded_ + bytes > upload_bytes_a_frame) {
         return false;
     }

@@ -35,7 +35,8 @@ public:
     std::shared_ptr<Texture> loaded(const std::string& name, Directory directory,
                                     double blur = 0) const;
 
-    std::shared_ptr<Texture> from_bitmap(Bitmap bitmap, double density);
+    std::shared_ptr<Texture> from_bitmap(Bitmap bitmap, double density,
+                                         std::optional<PixelSummary> summary = {});
 
     /// A texture to draw into.
     std::shared_ptr<Texture> target(Size size, double density);
@@ -74,9 +75,10 @@ private:
     std::optional<Plan> plan(const File& file, Directory directory, double blur) const;
     std::string key_of(const File& file, Directory directory, double blur) const;
 
-    /// Gives the decoding of the texture's pixels to the worker.
+    /// Gives the decoding of the texture's pixels to the worker, and their summary with them.
     void decode_off_frame(Texture& texture,
-                          std::function<std::optional<Bitmap>(std::stop_token)> decode);
+                          std::function<std::optional<Bitmap>(std::stop_token)> decode,
+                          bool summarise = false);
     /// Decodes a small bundled picture on the frame.
     void decode_here(Texture& texture);
 
@@ -88,7 +90,8 @@ private:
     static std::optional<Bitmap> decode_planned(const Files& files, const ImageCodec& codec,
                                                 const Plan& plan, std::stop_token stop);
 
-    /// Whether this frame may still put so many bytes on the device. The first always may.
+    /// Whether this frame may still put so many bytes on the device. The first always may, and
+    /// so does a small picture.
     bool may_upload(std::size_t bytes);
 
     const Screen& screen_;

@@ -1,6 +1,5 @@
 #include "lib_ads/house_ads/creative_loader.h"
 
-#include "engine/core/text.h"
 #include "engine/io/json.h"
 #include "engine/io/picture_download.h"
 #include "frame/server_names.h"
@@ -111,10 +110,9 @@ void CreativeLoader::download_images() {
     if (!creative_.assets) {
         return fail({.info = "Error: missing assets data"});
     }
-    const std::string extension = fmt::format("{}.png", frame_.layout.suffix);
     std::vector<Download> images;
     for (const auto& [key, plain_address] : *creative_.assets) {
-        const std::string address = text::replace_all(plain_address, ".png", extension);
+        const std::string address = with_png_suffix(plain_address, frame_.layout.suffix);
         const auto name = image_file_name(address);
         if (!name || !image_file_name(plain_address)) {
             return fail({.info = "Error: bad asset data" + plain_address});

@@ -85,6 +85,7 @@ CreativeView::CreativeView(Parent parent, const Frame& frame, ParentalGate& pare
     }
     bound_the_drawing();
     keep_a_way_out();
+    frame.overlays.notice_moved.listen(*this, [this] { keep_a_way_out(); });
 
     frame.overlays.open(*this, [this](const KeyEvent& key) { on_key(key); });
     after(back_button_delay, [this] {
@@ -104,6 +105,10 @@ void CreativeView::close(bool clicked) {
 }
 
 void CreativeView::build_item(const TemplateItem& item, int idx, const std::vector<Box>& blocks) {
+    if (item.type == TemplateItem::Type::control && is_close(find_controlled(item))) {
+        log_("a control aimed at a close button is left out: a close only closes");
+        return;
+    }
     DisplayObject* element = make_element(item, prepare_parent(item));
     if (!element) {
         return;
@@ -116,14 +121,17 @@ void CreativeView::build_item(const TemplateItem& item, int idx, const std::vect
         });
     }
     apply_custom_params(*element, item.custom_params);
-    if (auto* image = dynamic_cast<Image*>(element);
-        image && item.touch_id == TemplateItem::Touch::close) {
+    auto* image = dynamic_cast<Image*>(element);
+    if (image && item.touch_id == TemplateItem::Touch::close) {
         closes_.emplace_back(*image);
     }
     if (item.type != TemplateItem::Type::control) {
         items[std::to_string(idx)] = *element;
-    } else if (auto* image = dynamic_cast<Image*>(element); image && item.blur) {
+    } else if (image && item.blur) {
         image->set_texture(picture(image->file(), *item.blur));
+    }
+    if (image && item.blur.value_or(0) > 0) {
+        blurred_.emplace_back(*image);
     }
     if (item.pulses) {
         animate_action_button(*element);
@@ -131,24 +139,72 @@ void CreativeView::build_item(const TemplateItem& item, int idx, const std::vect
 }
 
 void CreativeView::keep_a_way_out() {
+    looking_.cancel();
+    spare_close_.remove();
     const Box screen = engine().screen.safe_area();
     const Box room = screen.overlap(Box::around(to_content({}), *clip));
-    const auto usable = [this, &room](const Handle<Image>& close) {
-        return close && is_usable_close(*close, *this, room);
-    };
-    if (std::ranges::any_of(closes_, usable)) {
+    const Overlays& overlays = frame().overlays;
+    std::vector<Handle<Image>> usable;
+    std::ranges::copy_if(closes_, std::back_inserter(usable), [&](const Handle<Image>& close) {
+        return close && !is_blurred(*close) && is_usable_close(*close, *this, room) &&
+               overlays.clear_of_notice(close->content_bounds()) == Vec2{};
+    });
+    add_spare_close(room);
+    if (usable.empty()) {
+        log_("the template has no close button that a child can see and reach: adding one");
         return;
     }
-    log_("the template has no close button that a child can see and reach: adding one");
+    looking_ = every_frame([this, usable] { look_at(usable); });
+}
+
+void CreativeView::add_spare_close(const Box& room) {
     const Vec2 corner{room.right - spare_close_margin.x, room.top + spare_close_margin.y};
     auto& spare = add<Image>({.file = spare_close_image,
                               .size = spare_close_size,
                               .position = to_local(corner),
                               .anchor = anchors::top_right});
+    // The view is never scaled: a shift on the screen is one in the view.
+    spare.set_position(spare.position() + frame().overlays.clear_of_notice(spare.content_bounds()));
     spare.slot("touch") = spare.on_touch([this, &spare](const TouchEvent& touch) {
         on_element_touch(spare, TemplateItem::Touch::close, touch);
         return true;
     });
+    spare_close_ = spare;
+}
+
+void CreativeView::look_at(const std::vector<Handle<Image>>& closes) {
+    const auto coming = [this](const Image& image) { return is_coming(image); };
+    bool undecided = false;
+    for (const Handle<Image>& close : closes) {
+        const Sight sight = close ? sight_of(*close, *this, coming) : Sight::unseen;
+        if (sight == Sight::seen) {
+            spare_close_.remove();
+            looking_.cancel();
+            return;
+        }
+        undecided = undecided || sight == Sight::unknown;
+    }
+    if (!undecided) {
+        log_("the template has no close button that a child can see and reach: keeping its own");
+        looking_.cancel();
+    }
+}
+
+bool CreativeView::is_close(const DisplayObject* element) const {
+    return element && std::ranges::any_of(closes_, [element](const Handle<Image>& close) {
+               return close.get() == element;
+           });
+}
+
+bool CreativeView::is_blurred(const Image& image) const {
+    return std::ranges::any_of(blurred_,
+                               [&image](const Handle<Image>& one) { return one.get() == &image; });
+}
+
+bool CreativeView::is_coming(const Image& image) const {
+    const auto& texture = image.texture();
+    // A soft rectangle shows the blank texture until its own is made.
+    return texture && (texture->pixels_coming() || (blank_ && texture == blank_));
 }
 
 Group& CreativeView::prepare_parent(const TemplateItem& item) {
@@ -202,7 +258,9 @@ DisplayObject* CreativeView::make_rect(const TemplateItem& item, Group& parent, 
     // In pixels of the "-hd" file, as for a picture.
     const double radius = std::min(*item.blur, max_blur) / 2 / hd_density;
     if (!blank_) {
-        blank_ = engine().textures.from_bitmap(Bitmap({1, 1}), 1);
+        Bitmap nothing({1, 1});
+        PixelSummary summary(nothing);
+        blank_ = engine().textures.from_bitmap(std::move(nothing), 1, summary);
     }
     auto& rect = parent.add<Image>({.size = size, .texture = blank_});
     rect.tint = item.color;

@@ -36,7 +36,15 @@ public:
 private:
     void build_item(const TemplateItem& item, int idx, const std::vector<Box>& blocks);
     void bound_the_drawing();
+
+    /// Shows the spare close until one of the template's has shown that a child can see and
+    /// reach it; for good when none can.
     void keep_a_way_out();
+    void add_spare_close(const Box& room);
+    void look_at(const std::vector<Handle<Image>>& closes);
+    bool is_close(const DisplayObject* element) const;
+    bool is_blurred(const Image& image) const;
+    bool is_coming(const Image& image) const;
     Group& prepare_parent(const TemplateItem& item);
     DisplayObject* make_element(const TemplateItem& item, Group& parent);
     DisplayObject* make_image(const TemplateItem& item, Group& parent, Size size);
@@ -58,8 +66,11 @@ private:
     Logger log_ = frame().logger("LIB_ADS_MIVORA");
     PictureBudget pictures_;
     std::vector<Handle<Image>> closes_;                           ///< The template's close buttons.
+    std::vector<Handle<Image>> blurred_;                          ///< Pictures drawn blurred.
     std::vector<std::pair<Handle<Image>, SoftRect>> soft_rects_;  ///< Made once all is built.
     std::shared_ptr<Texture> blank_;  ///< What a soft rectangle draws until its own texture comes.
+    Handle<Image> spare_close_;
+    TaskSlot looking_;  ///< At the template's close buttons, each frame until one is seen.
     int rating_badges_ = 0;
     std::size_t left_out_ = 0;  ///< Parts that would make it too slow to draw.
     bool back_button_enabled_ = false;

@@ -53,20 +53,27 @@ SoftRect plan_soft_rect(const Screen& screen, Size size, double radius) {
 }
 
 void soften(Image& image, const SoftRect& plan) {
-    auto made = std::make_shared<Bitmap>(plan.pixels);
+    struct Made {
+        Bitmap bitmap;
+        std::optional<PixelSummary> summary;
+    };
+    auto made = std::make_shared<Made>(Made{.bitmap = Bitmap(plan.pixels)});
     Engine& engine = image.engine();
     image.slot("soften") = engine.pictures.run(
         image,
         [made, plan](std::stop_token) {
-            std::ranges::fill(made->pixels, Pixel{255, 255, 255, 255});
+            Bitmap& white = made->bitmap;
+            std::ranges::fill(white.pixels, Pixel{255, 255, 255, 255});
             Bitmap spread(
                 {plan.pixels.width + 2 * plan.reach, plan.pixels.height + 2 * plan.reach});
-            spread.paste(*made, plan.reach, plan.reach);
+            spread.paste(white, plan.reach, plan.reach);
             spread.blur(plan.reach);
-            made->paste(spread, -plan.reach, -plan.reach);
+            white.paste(spread, -plan.reach, -plan.reach);
+            made->summary.emplace(white);
         },
         [&image, &engine, made, plan] {
-            image.set_texture(engine.textures.from_bitmap(std::move(*made), plan.density));
+            image.set_texture(engine.textures.from_bitmap(std::move(made->bitmap), plan.density,
+                                                          std::move(made->summary)));
         });
 }
 

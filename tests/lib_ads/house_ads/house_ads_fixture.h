@@ -44,6 +44,12 @@ public:
         next_frame();
     }
 
+    /// Runs frames until every picture of the ad has come, and one more.
+    void settle_pictures() {
+        EXPECT_TRUE(wait_until([this] { return engine.pictures.pending() == 0; }));
+        next_frame();
+    }
+
     std::vector<AdAction> actions() const {
         std::vector<AdAction> result;
         std::ranges::transform(reports, std::back_inserter(result), &AdReport::action);

@@ -6,6 +6,7 @@
 #include "support/server/default_routes.h"
 #include "support/server/heavy_layouts.h"
 #include "support/server/huge_pictures.h"
+#include "support/server/unseen_closes.h"
 
 namespace fornelo {
 namespace {
@@ -353,6 +354,112 @@ TEST_F(HouseAdsTest, WhateverTheTemplateAChildCanSeeAndReachAWayOut) {
             EXPECT_THAT(ads.actions(), ElementsAre(AdAction::displayed, AdAction::closed)) << label;
         }
     }
+}
+
+/// A template whose only items are these, under a name of its own so that no earlier one is kept.
+Json template_named(const std::string& items) {
+    return {{"success", true},
+            {"template", {{"version", 2}, {"layout", {{"items", Json::parse(items)}}}}}};
+}
+
+const std::string corner_close = R"("close": {"asset": "a", "touch_id": "close", "w": 44, "h": 44,
+    "layer": "front", "position": "relative", "right": true, "top": true, "offset_x": -7,
+    "offset_y": 6)";
+
+TEST_F(HouseAdsTest, AControlAimedAtTheCloseIsLeftOutAndTheCloseOnlyCloses) {
+    int served = 0;
+    for (const std::string touch : {"block", "action", "close"}) {
+        const std::string name = fmt::format("t{}", ++served);
+        serve(creative({{"template", name}}),
+              template_named("{" + corner_close + R"(}, "takeover": {"z": 10, "type": "control",
+                  "object": "items", "object_id": "1", "touch_id": ")" +
+                             touch + R"("}})"));
+        HouseAdsRig ads(options({.debug = true, .device = ios_device()}));
+        ads.load();
+        ads.show();
+        ads.settle_pictures();
+        EXPECT_TRUE(ads.has_printed("a control aimed at a close button is left out")) << touch;
+        EXPECT_FALSE(ads.shows("cross_icon/xp_cancel.png")) << touch;
+        ads.tap("xpcache/fish_icon.png");
+        EXPECT_THAT(ads.actions(), ElementsAre(AdAction::displayed, AdAction::closed)) << touch;
+        EXPECT_THAT(ads.journal.values("url", "url"), IsEmpty()) << touch;
+    }
+}
+
+TEST_F(HouseAdsTest, ACloseThatAChildCannotSeeBringsTheSpareAndTheSpareIsThereUntilOneIs) {
+    constexpr auto spare = "cross_icon/xp_cancel.png";
+    struct Case {
+        std::string label;
+        std::string png;
+        std::string look = "";  ///< More of the close item, or more items.
+    };
+    std::vector<Case> cases;
+    for (auto& [label, png] : unseen_closes()) {
+        cases.push_back({label, png});
+    }
+    const std::string disc = white_disc_png();
+    cases.push_back({"blurred", disc, R"(, "blur": 512)"});
+    cases.push_back({"tinted as the backdrop", disc, R"(, "custom_params": {"color": [0, 0, 0]})"});
+    cases.push_back({"white on white", disc,
+                     R"(}, "under": {"z": 0, "type": "rect", "color": [1, 1, 1, 0.9])"});
+    cases.push_back({"honest", disc});
+    int served = 0;
+    for (const auto& [label, png, look] : cases) {
+        const std::string picture = fmt::format("/unseen/p{}", ++served);
+        server.route(picture + "-hd.png", {.body = png, .content_type = "image/png"});
+        serve(creative({{"template", fmt::format("t{}", served)},
+                        {"assets", {{"a", server.host() + picture + ".png"}}}}),
+              template_named("{" + corner_close + look + "}}"));
+        HouseAdsRig ads(options({.debug = true, .device = ios_device()}));
+        ASSERT_TRUE(ads.load().success) << label;
+        ads.reports.clear();
+        ads.provider->show_interstitial({});
+        EXPECT_TRUE(ads.shows(spare)) << label;
+        ads.settle_pictures();
+        const bool seen = label == "honest";
+        EXPECT_EQ(ads.shows(spare), !seen) << label;
+        EXPECT_EQ(ads.has_printed("no close button that a child can see"), !seen) << label;
+        ads.tap(seen ? "xpcache/" + picture.substr(8) + ".png" : spare);
+        EXPECT_THAT(ads.actions(), ElementsAre(AdAction::displayed, AdAction::closed)) << label;
+    }
+}
+
+TEST_F(HouseAdsTest, ANoticeOverTheCloseBringsTheSpareBelowIt) {
+    constexpr auto spare = "cross_icon/xp_cancel.png";
+    HouseAdsRig ads(options({.debug = true, .device = ios_device()}));
+    ads.load();
+    ads.show();
+    ads.settle_pictures();
+    const Box close = ads.find("xpcache/ad_close.png").box;
+    const Box strip{ads.engine.screen.visible().left, close.top - 10,
+                    ads.engine.screen.visible().right, close.bottom + 10};
+    ads.frame.overlays.set_notice_strip(strip);
+    ads.next_frame();
+    EXPECT_TRUE(ads.find(spare).box.overlap(strip).empty());
+    ads.frame.overlays.set_notice_strip(std::nullopt);
+    ads.settle_pictures();
+    EXPECT_FALSE(ads.shows(spare));
+    ads.frame.overlays.set_notice_strip(strip);
+    ads.tap(spare);
+    EXPECT_THAT(ads.actions(), ElementsAre(AdAction::displayed, AdAction::closed));
+}
+
+TEST_F(HouseAdsTest, OnlyTheExtensionOfAPicturesFileNameGainsTheSuffix) {
+    server.route("/in.png.folder/*", server.reply_to("/pictures/fish_icon-hd.png"));
+    serve(creative({{"assets",
+                     {{"a", server.host() + "/in.png.folder/close.png.png"},
+                      {"b", server.host() + "/in.png.folder/PLAIN.PNG"}}}}),
+          template_named("{" + corner_close + "}}"));
+    HouseAdsRig ads(options());
+    ASSERT_TRUE(ads.load().success);
+    EXPECT_THAT(requests("/in.png.folder/"),
+                UnorderedElementsAre(EndsWith("/in.png.folder/close.png-hd.png"),
+                                     EndsWith("/in.png.folder/PLAIN.PNG")));
+    EXPECT_THAT(stored_files(), UnorderedElementsAre("xpcache/t", "xpcache/close.png-hd.png",
+                                                     "xpcache/PLAIN.PNG", "xpcache_kept.json"));
+    ads.show();
+    ads.settle_pictures();
+    EXPECT_FALSE(ads.shows("cross_icon/xp_cancel.png"));
 }
 
 TEST_F(HouseAdsTest, ALinkedCacheIsReplacedAndWhatItLedToIsLeftAlone) {
