@@ -16,6 +16,9 @@ constexpr auto key_values =
 
 std::string good_input(const Reader& reader, StandInServer& server) {
     add_default_routes(server);
+    if (reader.good_input) {
+        return reader.good_input();
+    }
     return reader.is_file() ? key_values : server.reply_to(reader.source).body;
 }
 

@@ -3,15 +3,18 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "crosspromo/icon/icon_list.h"
 #include "crosspromo/more_games/games_list.h"
+#include "engine/io/picture_download.h"
 #include "frame/database.h"
 #include "frame/load_save.h"
 #include "lib_ads/ad_record.h"
 #include "lib_ads/house_ads/creative_view.h"
 #include "services/lib_remote_config.h"
 #include "services/notice_banner.h"
+#include "support/server/hostile_pictures.h"
 
 namespace fornelo {
 namespace {
@@ -94,6 +97,59 @@ void read_key_values(TestApp& game, StandInServer&, const std::string& text) {
     EXPECT_EQ(database.getRateDialog().date, 7) << text;
 }
 
+/// The same PNG with every chunk's checksum made right, so that its decoder reads on into what
+/// was damaged.
+std::string with_right_checksums(std::string png) {
+    constexpr std::size_t signature = 8;
+    constexpr std::size_t frame = 12;  // The length, the type and the checksum.
+    const auto read_32 = [&png](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t byte = 0; byte < 4; ++byte) {
+            value = value << 8 | static_cast<unsigned char>(png[at + byte]);
+        }
+        return value;
+    };
+    for (std::size_t at = signature; png.size() - at >= frame;) {
+        const std::size_t length = read_32(at);
+        if (length > png.size() - at - frame) {
+            break;
+        }
+        const auto* typed = reinterpret_cast<const Bytef*>(png.data() + at + 4);
+        const auto checksum = std::uint32_t(crc32(0, typed, uInt(length + 4)));
+        for (std::size_t byte = 0; byte < 4; ++byte) {
+            png[at + 8 + length + byte] = char(checksum >> (24 - 8 * byte));
+        }
+        at += frame + length;
+    }
+    return png;
+}
+
+/// As a download's check and a texture's decoding read it, at full size and scaled.
+void decode_as_shown(TestApp& game, std::string_view name, const std::string& bytes) {
+    const ImageCodec& codec = game.engine.codec;
+    if (is_whole_picture(codec, name, bytes)) {
+        EXPECT_TRUE(codec.size_of(bytes)) << name;
+    }
+    for (const PixelSize at_least : {PixelSize{}, PixelSize{16, 16}}) {
+        if (const auto bitmap = codec.decode(bytes, {.at_least = at_least})) {
+            EXPECT_TRUE(is_plausible(bitmap->size));
+        }
+    }
+}
+
+void read_png(TestApp& game, StandInServer&, const std::string& text) {
+    decode_as_shown(game, "picture.png", text);
+    decode_as_shown(game, "picture.png", with_right_checksums(text));
+}
+
+void read_jpeg(TestApp& game, StandInServer&, const std::string& text) {
+    decode_as_shown(game, "picture.jpg", text);
+}
+
+std::string small_jpeg() {
+    return progressive_jpeg(40, 24);
+}
+
 }  // namespace
 
 const std::vector<Reader>& readers() {
@@ -120,6 +176,9 @@ const std::vector<Reader>& readers() {
         {"notice", "/get_gdpr_config.php", "t ttc y pp n e", read_notice},
         {"key_value_file", key_value_file, "~ : <=> rate_dialog_choice rate_dialog_first_show_date",
          read_key_values},
+        {"png", "/pictures/ad_close-hd.png", "IHDR IDAT IEND PLTE tRNS iCCP acTL fcTL", read_png},
+        {"jpeg", "poster.jpg", "\xFF\xC2 \xFF\xDA \xFF\xC4 \xFF\xDB \xFF\xDD \xFF\xD9", read_jpeg,
+         small_jpeg},
     };
     return table;
 }

@@ -19,7 +19,10 @@ struct Reader {
     std::string words;
 
     /// Hands a text straight to the reader, and the result to whatever shows it.
-    void (*read)(TestApp& game, StandInServer& server, const std::string& text);
+    void (*read)(TestApp& game, StandInServer& server, const std::string& text) = nullptr;
+
+    /// A good input, where the source's own reply or file is none.
+    std::string (*good_input)() = nullptr;
 
     bool is_file() const { return !source.starts_with('/'); }
 };
