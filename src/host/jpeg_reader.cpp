@@ -4,7 +4,6 @@
 #include <csetjmp>
 #include <cstdio>
 
-#include <jerror.h>
 #include <jpeglib.h>
 
 namespace fornelo {
@@ -23,7 +22,6 @@ constexpr unsigned eighths = 8;
 struct Errors {
     jpeg_error_mgr base{};
     std::jmp_buf exit{};
-    bool cut_short = false;
 };
 
 struct Progress {
@@ -36,9 +34,10 @@ void give_up(j_common_ptr info) {
 }
 
 void note(j_common_ptr info, int level) {
-    // A file cut short is filled with grey by the decoder; it is a broken picture here.
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) {
-        reinterpret_cast<Errors*>(info->err)->cut_short = true;
+    // A warning is of damaged data: the decoder would go on past a cut, a corrupt segment or a
+    // progression that makes no sense, filling in what it lacks. It is a broken picture here.
+    if (level < 0) {
+        give_up(info);
     }
 }
 
@@ -88,7 +87,7 @@ public:
             return false;
         }
         step(info_);
-        return !errors_.cut_short;
+        return true;
     }
 
     jpeg_decompress_struct& info() { return info_; }
@@ -100,11 +99,20 @@ private:
     bool created_ = false;
 };
 
-std::optional<PixelSize> read_header(Decompression& jpeg) {
+std::optional<PictureHeader> read_header(Decompression& jpeg) {
     const bool read =
         jpeg.attempt([](jpeg_decompress_struct& info) { jpeg_read_header(&info, TRUE); });
-    const PixelSize size{int(jpeg.info().image_width), int(jpeg.info().image_height)};
-    return read && is_plausible(size) ? std::optional(size) : std::nullopt;
+    const jpeg_decompress_struct& info = jpeg.info();
+    const PixelSize size{int(info.image_width), int(info.image_height)};
+    if (!read || !is_plausible(size)) {
+        return std::nullopt;
+    }
+    return PictureHeader{
+        .size = size,
+        .raw_bytes = std::size_t(size.width) * std::size_t(size.height) *
+                     std::size_t(std::max(info.num_components, 1)),
+        .progressive = info.progressive_mode != FALSE,
+    };
 }
 
 /// The fewest eighths that keep both sides at or above the least size asked for.
@@ -126,21 +134,21 @@ unsigned scale_for(PixelSize full, PixelSize at_least) {
 }  // namespace jpeg
 }  // namespace
 
-std::optional<PixelSize> jpeg_size(std::string_view bytes) {
+std::optional<PictureHeader> jpeg_header(std::string_view bytes) {
     jpeg::Decompression jpeg(bytes.substr(0, picture_header_room), {});
     return jpeg::read_header(jpeg);
 }
 
 std::optional<Bitmap> read_jpeg(std::string_view bytes, const DecodeRequest& request) {
     jpeg::Decompression jpeg(bytes, request.stop);
-    const auto size = jpeg::read_header(jpeg);
+    const auto header = jpeg::read_header(jpeg);
     jpeg_decompress_struct& info = jpeg.info();
     // Four colours would need a conversion of their own; posters are never printed.
-    if (!size || info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) {
+    if (!header || info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) {
         return std::nullopt;
     }
     info.out_color_space = JCS_EXT_RGBA;
-    info.scale_num = jpeg::scale_for(*size, request.at_least);
+    info.scale_num = jpeg::scale_for(header->size, request.at_least);
     info.scale_denom = jpeg::eighths;
     if (!jpeg.attempt([](jpeg_decompress_struct& info) { jpeg_start_decompress(&info); })) {
         return std::nullopt;
@@ -151,6 +159,8 @@ std::optional<Bitmap> read_jpeg(std::string_view bytes, const DecodeRequest& req
             JSAMPROW row = &bitmap.at(0, int(info.output_scanline)).r;
             jpeg_read_scanlines(&info, &row, 1);
         }
+        // Reads on to the end, which may yet warn of damage.
+        jpeg_finish_decompress(&info);
     });
     return decoded ? std::optional(std::move(bitmap)) : std::nullopt;
 }

@@ -24,11 +24,11 @@ PictureCodec::PictureCodec() {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
-std::optional<PixelSize> PictureCodec::size_of(std::string_view bytes) const {
+std::optional<PictureHeader> PictureCodec::header_of(std::string_view bytes) const {
     if (is_png(bytes)) {
-        return png_size(bytes);
+        return png_header(bytes);
     }
-    return is_jpeg(bytes) ? jpeg_size(bytes) : std::nullopt;
+    return is_jpeg(bytes) ? jpeg_header(bytes) : std::nullopt;
 }
 
 std::optional<Bitmap> PictureCodec::decode(std::string_view bytes,

@@ -11,7 +11,7 @@ class PictureCodec : public ImageCodec {
 public:
     PictureCodec();
 
-    std::optional<PixelSize> size_of(std::string_view bytes) const override;
+    std::optional<PictureHeader> header_of(std::string_view bytes) const override;
     std::optional<Bitmap> decode(std::string_view bytes,
                                  const DecodeRequest& request = {}) const override;
     std::optional<std::string> encode_jpeg(const Bitmap& bitmap) const override;

@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstring>
+#include <utility>
 
 #include <png.h>
 
@@ -29,14 +30,17 @@ void complain(png_structp png, png_const_charp) {
     png_longjmp(png, 1);
 }
 
-void print_nothing(png_structp, png_const_charp) {}
+/// A warning of damaged data: what is missing or over is filled in or dropped by libpng.
+void note(png_structp png, png_const_charp) {
+    *static_cast<bool*>(png_get_error_ptr(png)) = true;
+}
 
 /// One picture's reader, for the length of one call. libpng leaves an error by a jump: no C++
 /// object may live in the frames between `attempt` and libpng.
 class Decompression {
 public:
     explicit Decompression(std::string_view bytes) : source_{bytes} {
-        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, complain, print_nothing);
+        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, &warned_, complain, note);
         info_ = png_ ? png_create_info_struct(png_) : nullptr;
         if (!info_) {
             return;
@@ -63,20 +67,27 @@ public:
         return step(png_, info_);
     }
 
+    /// Whether libpng has warned since this was last asked. Its warnings of the header are of
+    /// chunks beside the picture, such as a colour profile, and leave the picture whole.
+    bool warned() { return std::exchange(warned_, false); }
+
 private:
     Source source_;
+    bool warned_ = false;
     png_structp png_ = nullptr;
     png_infop info_ = nullptr;
 };
 
-std::optional<PixelSize> read_header(Decompression& png) {
-    PixelSize size;
-    const bool read = png.attempt([&size](png_structp png, png_infop info) {
+std::optional<PictureHeader> read_header(Decompression& png) {
+    PictureHeader header;
+    const bool read = png.attempt([&header](png_structp png, png_infop info) {
         png_read_info(png, info);
-        size = {int(png_get_image_width(png, info)), int(png_get_image_height(png, info))};
+        header.size = {int(png_get_image_width(png, info)), int(png_get_image_height(png, info))};
+        // Each row starts with the byte that names its filter.
+        header.raw_bytes = std::size_t(header.size.height) * (1 + png_get_rowbytes(png, info));
         return true;
     });
-    return read && is_plausible(size) ? std::optional(size) : std::nullopt;
+    return read && is_plausible(header.size) ? std::optional(header) : std::nullopt;
 }
 
 /// Every kind of PNG comes out as 8-bit red, green, blue and alpha.
@@ -93,36 +104,40 @@ void ask_for_rgba(png_structp png, png_infop info) {
 }  // namespace png_file
 }  // namespace
 
-std::optional<PixelSize> png_size(std::string_view bytes) {
+std::optional<PictureHeader> png_header(std::string_view bytes) {
     png_file::Decompression png(bytes.substr(0, picture_header_room));
     return png_file::read_header(png);
 }
 
 std::optional<Bitmap> read_png(std::string_view bytes, const DecodeRequest& request) {
     png_file::Decompression png(bytes);
-    const auto size = png_file::read_header(png);
-    if (!size) {
+    const auto header = png_file::read_header(png);
+    if (!header) {
         return std::nullopt;
     }
-    Bitmap bitmap(*size);
+    const PixelSize size = header->size;
+    png.warned();
+    Bitmap bitmap(size);
     const bool decoded = png.attempt([&](png_structp png, png_infop info) {
         png_file::ask_for_rgba(png, info);
         const int passes = png_set_interlace_handling(png);
         png_read_update_info(png, info);
-        if (png_get_rowbytes(png, info) != std::size_t(size->width) * sizeof(Pixel)) {
+        if (png_get_rowbytes(png, info) != std::size_t(size.width) * sizeof(Pixel)) {
             return false;
         }
         for (int pass = 0; pass < passes; ++pass) {
-            for (int y = 0; y < size->height; ++y) {
+            for (int y = 0; y < size.height; ++y) {
                 if (request.stop.stop_requested()) {
                     return false;
                 }
                 png_read_row(png, &bitmap.at(0, y).r, nullptr);
             }
         }
+        // Reads on to the end, past data that may go on beyond the last row.
+        png_read_end(png, nullptr);
         return true;
     });
-    if (!decoded) {
+    if (!decoded || png.warned()) {
         return std::nullopt;
     }
     bitmap.premultiply();

@@ -1,4 +1,5 @@
 #include "promotion_test.h"
+#include "support/server/hostile_pngs.h"
 
 namespace fornelo {
 namespace {
@@ -162,8 +163,10 @@ TEST_F(MoreGames, AnIconThatIsNoWholePictureIsNotKept) {
     const std::string icon = "/new_icons/burger_tile-hd.png";
     const std::string png = server.reply_to(icon).body;
     serve(list_of(3));
-    for (const std::string& body : {std::string("<html>Server error</html>"),
-                                    png.substr(0, png.size() - 20), png + "trailing"}) {
+    constexpr std::size_t eight_megabytes = 8 << 20;
+    for (const std::string& body :
+         {std::string("<html>Server error</html>"), png.substr(0, png.size() - 20),
+          png + "trailing", padded_png(png, eight_megabytes)}) {
         server.route(icon, {.body = body, .content_type = "image/png"});
         launch();
         open();

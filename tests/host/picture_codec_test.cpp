@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include "support/server/hostile_pictures.h"
+#include "support/server/hostile_pngs.h"
 
 namespace fornelo {
 namespace {
@@ -97,7 +98,10 @@ TEST(PictureCodec, ReadsEveryKindOfPng) {
 TEST(PictureCodec, ReadsTheSizeAsTheDecoderDoesAndRefusesTheAbsurd) {
     const PictureCodec codec;
     const std::string jpeg = progressive_jpeg(64, 48);
-    EXPECT_THAT(codec.size_of(jpeg), Optional(PixelSize{64, 48}));
+    EXPECT_THAT(codec.header_of(jpeg), Optional(PictureHeader{{64, 48}, 64 * 48 * 3, true}));
+    // Eight rows of a filter byte and eight pixels of red, green and blue in 16 bits each.
+    const std::string png = write_png({"16 bits", PNG_COLOR_TYPE_RGB, 16, PNG_INTERLACE_NONE, {1}});
+    EXPECT_THAT(codec.header_of(png), Optional(PictureHeader{{8, 8}, 8 * (1 + 8 * 6), false}));
     const struct {
         const char* name;
         std::string bytes;
@@ -114,6 +118,33 @@ TEST(PictureCodec, ReadsTheSizeAsTheDecoderDoesAndRefusesTheAbsurd) {
     }
     // What a naive reader of segments would have taken it for.
     EXPECT_THAT(codec.size_of(hidden_frame_jpeg(4096, 4096)), Optional(PixelSize{4096, 4096}));
+}
+
+TEST(PictureCodec, APictureWhoseDataItsDecoderWarnsAboutIsBroken) {
+    const PictureCodec codec;
+    Bitmap noise({64, 64});
+    std::uint32_t seed = 1;
+    for (Pixel& pixel : noise.pixels) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = {std::uint8_t(seed >> 24), std::uint8_t(seed >> 16), std::uint8_t(seed >> 8), 255};
+    }
+    const std::string jpeg = codec.encode_jpeg(noise).value();
+    ASSERT_TRUE(codec.decode(jpeg));
+    std::string corrupt = jpeg;
+    for (std::size_t at = jpeg.size() / 2; at < jpeg.size() / 2 + 40; at += 4) {
+        corrupt[at] = char(0xFF);
+        corrupt[at + 1] = char(0xD0 + at % 8);
+    }
+    std::vector<std::pair<std::string, std::string>> broken = {
+        {"a JPEG cut in half, with its end marker", jpeg.substr(0, jpeg.size() / 2) + "\xFF\xD9"},
+        {"a JPEG whose data is corrupt", corrupt},
+    };
+    for (auto& [name, png] : damaged_closes()) {
+        broken.emplace_back(name, png);
+    }
+    for (const auto& [name, bytes] : broken) {
+        EXPECT_EQ(codec.decode(bytes), std::nullopt) << name;
+    }
 }
 
 TEST(PictureCodec, ScalesAJpegWhileDecodingIt) {
@@ -135,8 +166,9 @@ TEST(PictureCodec, ScalesAJpegWhileDecodingIt) {
 
 TEST(PictureCodec, GivesUpOnTooManyScansAndWhenStopped) {
     const PictureCodec codec;
-    EXPECT_TRUE(codec.decode(scan_bomb_jpeg(256, max_picture_scans - 10)));
-    EXPECT_EQ(codec.decode(scan_bomb_jpeg(256, max_picture_scans)), std::nullopt);
+    EXPECT_TRUE(codec.decode(many_scans_jpeg(256, max_picture_scans)));
+    EXPECT_EQ(codec.decode(many_scans_jpeg(256, max_picture_scans + 1)), std::nullopt);
+    EXPECT_EQ(codec.decode(scan_bomb_jpeg(256, max_picture_scans - 10)), std::nullopt);
 
     std::stop_source stop;
     stop.request_stop();

@@ -15,8 +15,8 @@ class StarvedCodec : public ImageCodec {
 public:
     explicit StarvedCodec(std::size_t most_pixels) : most_pixels_(most_pixels) {}
 
-    std::optional<PixelSize> size_of(std::string_view bytes) const override {
-        return codec_.size_of(bytes);
+    std::optional<PictureHeader> header_of(std::string_view bytes) const override {
+        return codec_.header_of(bytes);
     }
 
     std::optional<Bitmap> decode(std::string_view bytes,

@@ -81,7 +81,11 @@ bool is_whole_of_named_kind(std::string_view file_name, std::string_view bytes) 
 bool is_whole_picture(const ImageCodec& codec, std::string_view file_name, std::string_view bytes) {
     // Its pixels are decoded where it is shown: here only its header is read, as its decoder
     // reads it.
-    return is_whole_of_named_kind(file_name, bytes) && codec.size_of(bytes);
+    if (!is_whole_of_named_kind(file_name, bytes)) {
+        return false;
+    }
+    const auto header = codec.header_of(bytes);
+    return header && bytes.size() <= most_honest_bytes(*header);
 }
 
 Download picture_download(const ImageCodec& codec, std::string url, std::string filename,

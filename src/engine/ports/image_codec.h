@@ -28,6 +28,27 @@ inline bool is_plausible(PixelSize size) {
            std::size_t(size.width) * std::size_t(size.height) <= max_picture_pixels;
 }
 
+/// What a picture's header tells of it.
+struct PictureHeader {
+    PixelSize size;
+
+    /// The bytes of its pixels as its file holds them before compression: no honest file of the
+    /// picture is much longer.
+    std::size_t raw_bytes = 0;
+
+    /// Whether it is a progressive JPEG, whose decoder holds all of its coefficients at once.
+    bool progressive = false;
+
+    bool operator==(const PictureHeader&) const = default;
+};
+
+/// The bytes that an honest file of the picture may take at most: its raw pixels, what
+/// compression may add to them, and room for the chunks or segments beside them.
+inline std::size_t most_honest_bytes(const PictureHeader& header) {
+    constexpr std::size_t compression_overhead = 64;  ///< One byte more in so many, at most.
+    return header.raw_bytes + header.raw_bytes / compression_overhead + picture_header_room;
+}
+
 struct DecodeRequest {
     /// The decoder may give a smaller picture, none of whose sides is below this; {} for the full
     /// size. A JPEG is scaled while it is decoded, so that its full size never is in memory.
@@ -43,9 +64,15 @@ class ImageCodec {
 public:
     virtual ~ImageCodec() = default;
 
-    /// The size that a PNG or JPEG declares, as its decoder reads it from the first
-    /// `picture_header_room` bytes. Absent for any other file, and over the bounds above.
-    virtual std::optional<PixelSize> size_of(std::string_view bytes) const = 0;
+    /// The header of a PNG or JPEG, as its decoder reads it from the first `picture_header_room`
+    /// bytes. Absent for any other file, and over the bounds above.
+    virtual std::optional<PictureHeader> header_of(std::string_view bytes) const = 0;
+
+    /// The size that the header declares.
+    std::optional<PixelSize> size_of(std::string_view bytes) const {
+        const auto header = header_of(bytes);
+        return header ? std::optional(header->size) : std::nullopt;
+    }
 
     /// Absent when the picture is damaged, cut short, over the bounds, or stopped. A failed
     /// allocation of the pixels throws.

@@ -5,8 +5,8 @@
 #include "house_ads_fixture.h"
 #include "support/server/default_routes.h"
 #include "support/server/heavy_layouts.h"
+#include "support/server/hostile_pngs.h"
 #include "support/server/huge_pictures.h"
-#include "support/server/unseen_closes.h"
 
 namespace fornelo {
 namespace {

@@ -24,6 +24,7 @@ struct Encoding {
     int components;  ///< 1 for grey, 3 for colour.
     bool progressive;
     int quality = 75;
+    std::vector<jpeg_scan_info> scans = {};  ///< A progression of one's own, for grey.
 };
 
 /// Each row is made by `row_at`, which fills `components` bytes a pixel.
@@ -42,7 +43,10 @@ std::string encode(const Encoding& encoding, const Row& row_at) {
     info.in_color_space = encoding.components == 1 ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, encoding.quality, TRUE);
-    if (encoding.progressive) {
+    if (!encoding.scans.empty()) {
+        info.scan_info = encoding.scans.data();
+        info.num_scans = int(encoding.scans.size());
+    } else if (encoding.progressive) {
         jpeg_simple_progression(&info);
     }
     jpeg_start_compress(&info, TRUE);
@@ -164,6 +168,43 @@ std::string scan_bomb_jpeg(int side, int repeats) {
         jpeg += detail->bytes;
     }
     return jpeg + "\xFF\xD9";
+}
+
+std::string many_scans_jpeg(int side, int scans) {
+    constexpr int last_coefficient = 63;
+    // The mean of each block in one scan when the count is odd, else in two; then each band of
+    // detail in two, its higher bits and then its lowest.
+    const bool dc_refined = scans % 2 == 0;
+    const int bands = (scans - (dc_refined ? 2 : 1)) / 2;
+    if (scans < 3 || bands > last_coefficient) {
+        throw std::logic_error("no honest progression has so many scans");
+    }
+    std::vector<jpeg_scan_info> script;
+    const auto add = [&script](int first, int last, int high, int low) {
+        script.push_back({.comps_in_scan = 1,
+                          .component_index = {0},
+                          .Ss = first,
+                          .Se = last,
+                          .Ah = high,
+                          .Al = low});
+    };
+    add(0, 0, 0, dc_refined ? 1 : 0);
+    if (dc_refined) {
+        add(0, 0, 1, 0);
+    }
+    for (const int pass : {0, 1}) {
+        for (int band = 0; band < bands; ++band) {
+            const int first = 1 + band * last_coefficient / bands;
+            const int last = (band + 1) * last_coefficient / bands;
+            add(first, last, pass, 1 - pass);
+        }
+    }
+    return encode({side, side, 1, true, 90, script},
+                  [side](int y, std::vector<unsigned char>& row) {
+                      for (int x = 0; x < side; ++x) {
+                          row[std::size_t(x)] = static_cast<unsigned char>((x * 7 + y * 13) % 251);
+                      }
+                  });
 }
 
 std::string progressive_jpeg(int width, int height) {

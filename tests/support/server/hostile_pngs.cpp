@@ -1,4 +1,4 @@
-#include "support/server/unseen_closes.h"
+#include "support/server/hostile_pngs.h"
 
 #include <cstdint>
 #include <functional>
@@ -85,8 +85,27 @@ std::string garbled() {
 
 }  // namespace
 
+std::string padded_png(const std::string& png, std::size_t length) {
+    constexpr std::size_t end_chunk = 12;
+    constexpr std::size_t frame = 12;
+    std::string padded = png.substr(0, png.size() - end_chunk);
+    append_chunk(padded, "prVt", std::string(length - png.size() - frame, 'p'));
+    return padded + png.substr(png.size() - end_chunk);
+}
+
 std::string white_disc_png() {
     return png_of(compressed(raw_rows(disc, side)));
+}
+
+std::vector<UnseenClose> damaged_closes() {
+    constexpr char no_such_filter = 9;
+    constexpr int cut_at_row = 4;
+    return {
+        {"garbled data", garbled()},
+        {"unknown row filters", png_of(compressed(raw_rows(disc, side, no_such_filter)))},
+        {"data that stops after 4 rows", png_of(compressed(raw_rows(disc, cut_at_row)))},
+        {"data that goes on past the last row", png_of(compressed(raw_rows(disc, 2 * side)))},
+    };
 }
 
 std::vector<UnseenClose> unseen_closes() {
@@ -96,17 +115,14 @@ std::vector<UnseenClose> unseen_closes() {
         const bool inside = x >= from && x < from + dot_side && y >= from && y < from + dot_side;
         return inside ? white : clear;
     };
-    constexpr char no_such_filter = 9;
-    constexpr int cut_at_row = 4;
-    return {
-        {"garbled data", garbled()},
-        {"unknown row filters", png_of(compressed(raw_rows(disc, side, no_such_filter)))},
-        {"data that stops after 4 rows", png_of(compressed(raw_rows(disc, cut_at_row)))},
-        {"transparent", png_of(compressed(raw_rows([](int, int) { return clear; }, side)))},
+    std::vector<UnseenClose> closes = damaged_closes();
+    closes.push_back(
+        {"transparent", png_of(compressed(raw_rows([](int, int) { return clear; }, side)))});
+    closes.push_back(
         {"one pixel", png_of(compressed(raw_rows(
-                          [](int x, int y) { return x + y == 0 ? white : clear; }, side)))},
-        {"a dot of 4 x 4", png_of(compressed(raw_rows(dot, side)))},
-    };
+                          [](int x, int y) { return x + y == 0 ? white : clear; }, side)))});
+    closes.push_back({"a dot of 4 x 4", png_of(compressed(raw_rows(dot, side)))});
+    return closes;
 }
 
 }  // namespace fornelo
