@@ -10,9 +10,8 @@ bool TableFiles::saveTable(const Json& table, std::string_view name) {
     return files_.write(name, json::dump(table));
 }
 
-Json TableFiles::loadTable(std::string_view name, Directory directory) const {
-    return json::parse(files_.read(name, directory, state_file_limit).value_or(""))
-        .value_or(Json());
+Json TableFiles::load(const Files& files, std::string_view name, Directory directory) {
+    return json::parse(files.read(name, directory, state_file_limit).value_or("")).value_or(Json());
 }
 
 bool TableFiles::fileExists(std::string_view name, Directory directory) const {

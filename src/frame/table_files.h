@@ -16,7 +16,13 @@ public:
     bool saveTable(const Json& table, std::string_view name);
 
     /// Null when the file is missing, is not JSON or is larger than any that we write.
-    Json loadTable(std::string_view name, Directory directory = Directory::documents) const;
+    Json loadTable(std::string_view name, Directory directory = Directory::documents) const {
+        return load(files_, name, directory);
+    }
+
+    /// The same, on any thread.
+    static Json load(const Files& files, std::string_view name,
+                     Directory directory = Directory::documents);
 
     /// Throws when the name is empty.
     bool fileExists(std::string_view name, Directory directory = Directory::documents) const;

@@ -47,6 +47,7 @@ CreativeLoader::CreativeLoader(const Frame& frame, std::string request_url, List
 void CreativeLoader::load(const std::string& query) {
     download_queue_.cancel();
     creative_ = {};
+    layout_.reset();
     request_id_.reset();
     const std::string url = request_url_ + query;
     log_("get creative url: {}", url);
@@ -73,27 +74,33 @@ void CreativeLoader::on_creative_request(const Json& reply) {
     creative_ = read_creative(json::member(reply, "assets"));
     request_id_ = json::to_optional_text(json::member(reply, "request_id"));
     if (!is_template_name(creative_.template_name)) {
-        fail({.info = "Error: template failed"});
-    } else if (has_current_template()) {
-        log_("template exists: {}", creative_.template_name);
-        download_images();
-    } else {
-        request(request_url_ + "&tpl=" + creative_.template_name,
-                {"template status: ", template_refused, &CreativeLoader::on_template_request});
+        return fail({.info = "Error: template failed"});
     }
+    // A template may be large: it is read and parsed off the frame, as a reply is.
+    auto cached = std::make_shared<Json>();
+    download_request_ = frame_.runtime.worker.run(
+        *this,
+        [cached, &files = frame_.runtime.files, file = in_house_ad_cache(creative_.template_name)](
+            std::stop_token) { *cached = TableFiles::load(files, file); },
+        [this, cached] { on_cached_template(*cached); });
 }
 
-bool CreativeLoader::has_current_template() const {
+void CreativeLoader::on_cached_template(const Json& cached) {
     const std::string file = in_house_ad_cache(creative_.template_name);
-    const Json cached = frame_.utils.tables.loadTable(file);
-    if (cached.is_null()) {
-        log_("download template: {} local file", frame_.runtime.files.exists(file) ? "bad" : "no");
-        return false;
-    }
     const auto version = json::to_number(json::member(cached, "version"));
     const bool current = version && creative_.tpl_version && *creative_.tpl_version <= *version;
-    log_("download template: {}", current ? "no need all ok" : "bad local file version");
-    return current;
+    if (cached.is_null()) {
+        log_("download template: {} local file", frame_.runtime.files.exists(file) ? "bad" : "no");
+    } else {
+        log_("download template: {}", current ? "no need all ok" : "bad local file version");
+    }
+    if (current) {
+        log_("template exists: {}", creative_.template_name);
+        layout_ = read_layout_template(cached);
+        return download_images();
+    }
+    request(request_url_ + "&tpl=" + creative_.template_name,
+            {"template status: ", template_refused, &CreativeLoader::on_template_request});
 }
 
 void CreativeLoader::on_template_request(const Json& reply) {
@@ -103,6 +110,7 @@ void CreativeLoader::on_template_request(const Json& reply) {
         !frame_.utils.tables.saveTable(layout, file)) {
         return fail(refusal(template_refused, reply));
     }
+    layout_ = read_layout_template(layout);
     download_images();
 }
 

@@ -8,6 +8,7 @@
 #include "frame/frame.h"
 #include "lib_ads/house_ads/creative.h"
 #include "lib_ads/house_ads/house_ad_events.h"
+#include "lib_ads/house_ads/layout_template.h"
 
 namespace fornelo {
 
@@ -25,6 +26,9 @@ public:
 
     /// What the server has sent since the last `load`.
     const Creative& creative() const { return creative_; }
+
+    /// The creative's template, read once it is in the cache.
+    const std::optional<LayoutTemplate>& layout() const { return layout_; }
     const std::optional<std::string>& request_id() const { return request_id_; }
 
 private:
@@ -37,7 +41,7 @@ private:
 
     void request(const std::string& url, const Step& step);
     void on_creative_request(const Json& reply);
-    bool has_current_template() const;
+    void on_cached_template(const Json& cached);
     void on_template_request(const Json& reply);
     void download_images();
     void on_image_failed(const Download& image, const HttpReply& reply);
@@ -48,6 +52,7 @@ private:
     const Listener on_end_;
     Logger log_ = frame_.logger("LIB_ADS_MIVORA");
     Creative creative_;
+    std::optional<LayoutTemplate> layout_;
     std::optional<std::string> request_id_;
     TaskSlot download_request_;
     DownloadChain download_queue_{frame_.runtime};

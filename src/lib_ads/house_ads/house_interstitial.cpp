@@ -49,7 +49,7 @@ void HouseInterstitial::show_creative() {
     if (!frame_.runtime.files.exists(template_file)) {
         return fail("Creative data error");
     }
-    const auto layout = read_layout_template(frame_.utils.tables.loadTable(template_file));
+    const auto layout = loader_.layout();
     if (!layout) {
         return fail("Creative creation error");
     }

@@ -10,6 +10,7 @@ namespace fornelo {
 namespace {
 
 constexpr std::size_t max_items = 256;
+constexpr std::size_t max_blocks = 64;
 constexpr double max_magnitude = 1e5;  // Keeps sums and products of a template's numbers finite.
 constexpr double default_blur = 64;
 
@@ -164,7 +165,9 @@ BlockLayout read_blocks(const Fields& layout) {
 }  // namespace
 
 bool has_honest_size(const Json& record) {
-    return json::member(json::member(record, "layout"), "items").size() <= max_items;
+    const Json& layout = json::member(record, "layout");
+    return json::member(layout, "items").size() <= max_items &&
+           json::member(layout, "blocks").size() <= max_blocks;
 }
 
 std::optional<LayoutTemplate> read_layout_template(const Json& record) {

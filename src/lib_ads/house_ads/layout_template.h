@@ -68,7 +68,8 @@ struct LayoutTemplate {
     std::vector<TemplateItem> items;  ///< In drawing order.
 };
 
-/// Whether the record has no more items than any honest template: one that has is refused.
+/// Whether the record has no more items and blocks than any honest template: one that has is
+/// refused.
 bool has_honest_size(const Json& record);
 
 /// Nothing when the record has no layout, or more items than any honest one.

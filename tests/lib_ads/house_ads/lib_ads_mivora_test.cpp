@@ -179,6 +179,10 @@ TEST_F(HouseAdsTest, BadRepliesEndTheLoadAndStoreNothing) {
     for (int item = 0; item < 300; ++item) {
         too_many_items["template"]["layout"]["items"].push_back({{"type", "rect"}});
     }
+    Json too_many_blocks = empty_template;
+    for (int block = 0; block < 60'000; ++block) {
+        too_many_blocks["template"]["layout"]["blocks"].push_back({{"h", 0.001}});
+    }
     const struct {
         Json creative;
         std::string info;
@@ -193,6 +197,7 @@ TEST_F(HouseAdsTest, BadRepliesEndTheLoadAndStoreNothing) {
         {creative(), "Error: layout template failed", {{"success", true}}},
         {creative(), "Error: layout template failed", {{"template", Json::object()}}},
         {creative(), "Error: layout template failed", too_many_items},
+        {creative(), "Error: layout template failed", too_many_blocks},
     };
     HouseAdsRig ads(options());
     for (const auto& [reply, info, layout] : cases) {
