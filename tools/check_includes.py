@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when a folder of src/ includes from one that stands on it, or SDL from outside the host;
+"""Fails when a folder of src/ includes from one that stands on it, or a library that only the host
+uses (SDL, libcurl, libsndfile, libpng, libjpeg) from outside the host;
 and when a .cpp says `using namespace` outside a function, where it would reach into the files that
 a unity build compiles with it."""
 
@@ -9,7 +10,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 SOURCES = ROOT / "src"
-HOST_ONLY = ("SDL", "curl/", "sndfile")
+HOST_ONLY = ("SDL", "curl/", "sndfile", "png.h", "jpeglib.h", "jerror.h")
 
 
 def wrong_includes():
