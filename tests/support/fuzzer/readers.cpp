@@ -109,7 +109,7 @@ std::string with_right_checksums(std::string png) {
         }
         return value;
     };
-    for (std::size_t at = signature; png.size() - at >= frame;) {
+    for (std::size_t at = signature; png.size() >= at + frame;) {
         const std::size_t length = read_32(at);
         if (length > png.size() - at - frame) {
             break;
