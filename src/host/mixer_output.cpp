@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <thread>
 
 #include <SDL.h>
@@ -19,6 +20,24 @@ namespace {
 constexpr int device_rate = 44100;
 constexpr int device_channels = 2;
 constexpr int buffer_frames = 1024;
+
+// A sound that is stopped mid-wave would click, so it dies away over this many frames. The mixer
+// halts the channel a little later, by its own clock.
+constexpr int stop_fade_frames = device_rate * 30 / 1000;
+constexpr int stop_halt_ms = 30 + 2 * 1000 * buffer_frames / device_rate;
+
+/// The mixer's effect on a stopped channel: the frames left of its fade, in `data`.
+void fade_to_silence(int /*channel*/, void* stream, int bytes, void* data) {
+    int& frames_left = *static_cast<int*>(data);
+    const std::span samples(static_cast<Sint16*>(stream), bytes / sizeof(Sint16));
+    for (std::size_t index = 0; index < samples.size(); index += device_channels) {
+        const double gain = static_cast<double>(frames_left) / stop_fade_frames;
+        for (int channel = 0; channel < device_channels; ++channel) {
+            samples[index + channel] = static_cast<Sint16>(samples[index + channel] * gain);
+        }
+        frames_left = std::max(frames_left - 1, 0);
+    }
+}
 
 /// The system's sound libraries print a page of complaints while they look for a device.
 class MutedStandardError {
@@ -124,16 +143,26 @@ void MixerOutput::play(int channel, const SoundData& sound, int loops) {
     if (has_device_) {
         const std::lock_guard lock(mutex_);
         Mix_HaltChannel(channel - 1);
+        stopping_.reset(channel - 1);
         waiting_[channel - 1] = {&static_cast<const Sound&>(sound), loops};
         start_waiting();
     }
 }
 
+// A paused sound is silent already. Halting a channel takes its effects off it.
 void MixerOutput::stop(int channel) {
     if (has_device_) {
         const std::lock_guard lock(mutex_);
-        Mix_HaltChannel(channel - 1);
-        waiting_[channel - 1] = {};
+        const int index = channel - 1;
+        waiting_[index] = {};
+        if (Mix_Playing(index) == 0 || Mix_Paused(index) != 0) {
+            Mix_HaltChannel(index);
+        } else if (!stopping_.test(index)) {
+            stopping_.set(index);
+            stop_fades_[index] = stop_fade_frames;
+            Mix_RegisterEffect(index, fade_to_silence, nullptr, &stop_fades_[index]);
+            Mix_ExpireChannel(index, stop_halt_ms);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <mutex>
 
 #include "engine/ports/audio_output.h"
@@ -9,7 +10,8 @@ namespace fornelo {
 
 /// The loudspeaker, through SDL2_mixer; without a sound device, one warning and silence.
 /// Sounds are decoded in the background, and one that is played early starts when it is ready.
-/// A process has at most one at a time, and it outlives its sounds.
+/// A stopped sound fades out, so that it does not click. A process has at most one at a time, and
+/// it outlives its sounds.
 class MixerOutput : public AudioOutput {
 public:
     MixerOutput();
@@ -37,6 +39,10 @@ private:
     bool has_device_;
     std::mutex mutex_;  ///< Guards the mixer, `waiting_` and each sound's chunk.
     std::array<Waiting, channel_count> waiting_;
+    /// The channels that fade out since they were stopped, and the frames left of each fade, which
+    /// only the mixer's thread touches while the fade is on.
+    std::bitset<channel_count> stopping_;
+    std::array<int, channel_count> stop_fades_{};
 };
 
 }  // namespace fornelo

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -42,14 +43,28 @@ struct SoundOutputTest : testing::Test {
         setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
     }
 
+    std::vector<std::int16_t> recorded() const {
+        std::ifstream file(recording, std::ios::binary);
+        std::vector<std::int16_t> samples;
+        for (std::int16_t sample = 0; file.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+            samples.push_back(sample);
+        }
+        return samples;
+    }
+
     /// The highest level that was recorded so far, from 0 to 1.
     double peak() const {
-        std::ifstream file(recording, std::ios::binary);
         int highest = 0;
-        for (std::int16_t sample = 0; file.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+        for (const std::int16_t sample : recorded()) {
             highest = std::max<int>(highest, sample);
         }
         return highest / 32768.0;
+    }
+
+    void wait_for_peak(double level) const {
+        for (int tries = 0; tries < 3000 && peak() < level; ++tries) {
+            std::this_thread::sleep_for(10ms);
+        }
     }
 
     TemporaryDirectory folder;
@@ -84,10 +99,33 @@ TEST_F(SoundOutputTest, OnlyWhatPlaysIsHeardAndAtItsGain) {
     play(AudioOutput::channel_count);
     mixer.set_gain(AudioOutput::channel_count, 0.5);
 
-    for (int tries = 0; tries < 3000 && peak() < 0.24; ++tries) {
-        std::this_thread::sleep_for(10ms);
-    }
+    wait_for_peak(0.24);
     EXPECT_NEAR(peak(), 0.25, 0.02);
+}
+
+// A wave as slow as this moves by at most 47 a sample, so that a sound cut off mid-wave jumps
+// by hundreds or thousands, unless it is stopped within 0.4 % of its period of its zero.
+TEST_F(SoundOutputTest, AStoppedSoundFadesOutWithoutAClick) {
+    record_to_disk();
+    MixerOutput mixer;
+    const std::filesystem::path file = folder.path() / "hum.caf";
+    const std::string command =
+        "sox -n -r 44100 -c 1 '" + file.string() + "' synth 0.25 sine 20 vol 0.5";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const auto hum = mixer.decode(file);
+    mixer.play(1, *hum, -1);
+    wait_for_peak(0.45);
+    mixer.stop(1);
+    std::this_thread::sleep_for(300ms);
+
+    const std::vector<std::int16_t> samples = recorded();
+    ASSERT_GT(samples.size(), 2U);
+    int widest_step = 0;
+    for (std::size_t index = 2; index < samples.size(); ++index) {
+        widest_step = std::max(widest_step, std::abs(samples[index] - samples[index - 2]));
+    }
+    EXPECT_LT(widest_step, 100);
+    EXPECT_EQ(samples.back(), 0);
 }
 
 }  // namespace
