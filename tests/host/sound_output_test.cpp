@@ -52,17 +52,18 @@ struct SoundOutputTest : testing::Test {
         return samples;
     }
 
-    /// The highest level that was recorded so far, from 0 to 1.
-    double peak() const {
+    /// The highest level that was recorded so far, from 0 to 1, from this sample on.
+    double peak(std::size_t from = 0) const {
+        const std::vector<std::int16_t> samples = recorded();
         int highest = 0;
-        for (const std::int16_t sample : recorded()) {
-            highest = std::max<int>(highest, sample);
+        for (std::size_t index = from; index < samples.size(); ++index) {
+            highest = std::max<int>(highest, samples[index]);
         }
         return highest / 32768.0;
     }
 
-    void wait_for_peak(double level) const {
-        for (int tries = 0; tries < 3000 && peak() < level; ++tries) {
+    void wait_for_peak(double level, std::size_t from = 0) const {
+        for (int tries = 0; tries < 3000 && peak(from) < level; ++tries) {
             std::this_thread::sleep_for(10ms);
         }
     }
@@ -126,6 +127,14 @@ TEST_F(SoundOutputTest, AStoppedSoundFadesOutWithoutAClick) {
     }
     EXPECT_LT(widest_step, 100);
     EXPECT_EQ(samples.back(), 0);
+
+    // The fade goes with the sound that it ended: the channel's next sound is heard whole.
+    mixer.play(1, *hum, -1);
+    mixer.stop(1);
+    mixer.stop(1);
+    mixer.play(1, *hum, -1);
+    wait_for_peak(0.45, samples.size());
+    EXPECT_GT(peak(samples.size()), 0.45);
 }
 
 }  // namespace
