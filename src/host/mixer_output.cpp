@@ -21,8 +21,9 @@ constexpr int device_rate = 44100;
 constexpr int device_channels = 2;
 constexpr int buffer_frames = 1024;
 
-// A sound that is stopped mid-wave would click, so it dies away over this many frames. The mixer
-// halts the channel a little later, by its own clock.
+// A sound that is stopped mid-wave would click, so it dies away over this many frames, while its
+// channel's next sound may already play on the other mixer channel of the pair. The mixer halts
+// the fading one a little later, by its own clock.
 constexpr int stop_fade_frames = device_rate * 30 / 1000;
 constexpr int stop_halt_ms = 30 + 2 * 1000 * buffer_frames / device_rate;
 
@@ -120,7 +121,7 @@ private:
 
 MixerOutput::MixerOutput() : has_device_(open_device()) {
     if (has_device_) {
-        Mix_AllocateChannels(channel_count);
+        Mix_AllocateChannels(2 * channel_count);
     } else {
         std::fprintf(stderr, "fornelo: no sound device, playing in silence (%s)\n", SDL_GetError());
     }
@@ -142,8 +143,7 @@ std::unique_ptr<SoundData> MixerOutput::decode(const std::filesystem::path& file
 void MixerOutput::play(int channel, const SoundData& sound, int loops) {
     if (has_device_) {
         const std::lock_guard lock(mutex_);
-        Mix_HaltChannel(channel - 1);
-        stopping_.reset(channel - 1);
+        Mix_HaltChannel(mixing(channel));
         waiting_[channel - 1] = {&static_cast<const Sound&>(sound), loops};
         start_waiting();
     }
@@ -153,15 +153,16 @@ void MixerOutput::play(int channel, const SoundData& sound, int loops) {
 void MixerOutput::stop(int channel) {
     if (has_device_) {
         const std::lock_guard lock(mutex_);
-        const int index = channel - 1;
-        waiting_[index] = {};
-        if (Mix_Playing(index) == 0 || Mix_Paused(index) != 0) {
-            Mix_HaltChannel(index);
-        } else if (!stopping_.test(index)) {
-            stopping_.set(index);
-            stop_fades_[index] = stop_fade_frames;
-            Mix_RegisterEffect(index, fade_to_silence, nullptr, &stop_fades_[index]);
-            Mix_ExpireChannel(index, stop_halt_ms);
+        waiting_[channel - 1] = {};
+        const int mixer_channel = mixing(channel);
+        if (Mix_Playing(mixer_channel) == 0 || Mix_Paused(mixer_channel) != 0) {
+            Mix_HaltChannel(mixer_channel);
+        } else {
+            stop_fades_[mixer_channel] = stop_fade_frames;
+            Mix_RegisterEffect(mixer_channel, fade_to_silence, nullptr,
+                               &stop_fades_[mixer_channel]);
+            Mix_ExpireChannel(mixer_channel, stop_halt_ms);
+            second_of_pair_.flip(channel - 1);
         }
     }
 }
@@ -169,7 +170,7 @@ void MixerOutput::stop(int channel) {
 void MixerOutput::set_paused(int channel, bool paused) {
     if (has_device_) {
         const std::lock_guard lock(mutex_);
-        (paused ? Mix_Pause : Mix_Resume)(channel - 1);
+        (paused ? Mix_Pause : Mix_Resume)(mixing(channel));
         waiting_[channel - 1].paused = paused;
         start_waiting();
     }
@@ -178,15 +179,19 @@ void MixerOutput::set_paused(int channel, bool paused) {
 void MixerOutput::set_gain(int channel, double gain) {
     if (has_device_) {
         const std::lock_guard lock(mutex_);
-        Mix_Volume(channel - 1, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+        Mix_Volume(mixing(channel), static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
     }
+}
+
+int MixerOutput::mixing(int channel) const {
+    return 2 * (channel - 1) + (second_of_pair_.test(channel - 1) ? 1 : 0);
 }
 
 void MixerOutput::start_waiting() {
     for (int index = 0; index < channel_count; ++index) {
         Waiting& waiting = waiting_[index];
         if (waiting.sound && waiting.sound->chunk() && !waiting.paused) {
-            Mix_PlayChannel(index, waiting.sound->chunk(), waiting.loops);
+            Mix_PlayChannel(mixing(index + 1), waiting.sound->chunk(), waiting.loops);
             waiting = {};
         }
     }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -106,35 +107,52 @@ TEST_F(SoundOutputTest, OnlyWhatPlaysIsHeardAndAtItsGain) {
 
 // A wave as slow as this moves by at most 47 a sample, so that a sound cut off mid-wave jumps
 // by hundreds or thousands, unless it is stopped within 0.4 % of its period of its zero.
-TEST_F(SoundOutputTest, AStoppedSoundFadesOutWithoutAClick) {
-    record_to_disk();
-    MixerOutput mixer;
-    const std::filesystem::path file = folder.path() / "hum.caf";
-    const std::string command =
-        "sox -n -r 44100 -c 1 '" + file.string() + "' synth 0.25 sine 20 vol 0.5";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    const auto hum = mixer.decode(file);
-    mixer.play(1, *hum, -1);
-    wait_for_peak(0.45);
-    mixer.stop(1);
-    std::this_thread::sleep_for(300ms);
-
-    const std::vector<std::int16_t> samples = recorded();
-    ASSERT_GT(samples.size(), 2U);
-    int widest_step = 0;
-    for (std::size_t index = 2; index < samples.size(); ++index) {
-        widest_step = std::max(widest_step, std::abs(samples[index] - samples[index - 2]));
+struct StoppedSoundTest : SoundOutputTest {
+    StoppedSoundTest() {
+        record_to_disk();
+        const std::filesystem::path file = folder.path() / "hum.caf";
+        const std::string command =
+            "sox -n -r 44100 -c 1 '" + file.string() + "' synth 0.25 sine 20 vol 0.5";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        hum = mixer.emplace().decode(file);
     }
-    EXPECT_LT(widest_step, 100);
-    EXPECT_EQ(samples.back(), 0);
 
-    // The fade goes with the sound that it ended: the channel's next sound is heard whole.
-    mixer.play(1, *hum, -1);
-    mixer.stop(1);
-    mixer.stop(1);
-    mixer.play(1, *hum, -1);
-    wait_for_peak(0.45, samples.size());
-    EXPECT_GT(peak(samples.size()), 0.45);
+    /// The widest step from one frame to the next in all that was recorded.
+    int widest_step() const {
+        const std::vector<std::int16_t> samples = recorded();
+        int widest = 0;
+        for (std::size_t index = 2; index < samples.size(); ++index) {
+            widest = std::max(widest, std::abs(samples[index] - samples[index - 2]));
+        }
+        return widest;
+    }
+
+    std::optional<MixerOutput> mixer;  ///< Made once it is told to record.
+    std::unique_ptr<SoundData> hum;
+};
+
+TEST_F(StoppedSoundTest, FadesOutWithoutAClick) {
+    mixer->play(1, *hum, -1);
+    wait_for_peak(0.45);
+    mixer->stop(1);
+    mixer->stop(1);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LT(widest_step(), 100);
+    EXPECT_EQ(recorded().back(), 0);
+}
+
+// The next sound on the channel starts at once, beside the one that fades, at its own gain.
+TEST_F(StoppedSoundTest, FadesOutWhileTheChannelPlaysItsNextSound) {
+    mixer->play(1, *hum, -1);
+    wait_for_peak(0.45);
+    mixer->stop(1);
+    const std::size_t stopped_at = recorded().size();
+    mixer->set_gain(1, 1);
+    mixer->play(1, *hum, 0);
+    std::this_thread::sleep_for(400ms);
+    EXPECT_LT(widest_step(), 100);
+    EXPECT_GT(peak(stopped_at), 0.45);
+    EXPECT_EQ(recorded().back(), 0);
 }
 
 }  // namespace
