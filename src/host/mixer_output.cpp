@@ -143,7 +143,7 @@ std::unique_ptr<SoundData> MixerOutput::decode(const std::filesystem::path& file
 void MixerOutput::play(int channel, const SoundData& sound, int loops) {
     if (has_device_) {
         const std::lock_guard lock(mutex_);
-        Mix_HaltChannel(mixing(channel));
+        Mix_HaltChannel(mixer_channel(channel));
         waiting_[channel - 1] = {&static_cast<const Sound&>(sound), loops};
         start_waiting();
     }
@@ -154,14 +154,13 @@ void MixerOutput::stop(int channel) {
     if (has_device_) {
         const std::lock_guard lock(mutex_);
         waiting_[channel - 1] = {};
-        const int mixer_channel = mixing(channel);
-        if (Mix_Playing(mixer_channel) == 0 || Mix_Paused(mixer_channel) != 0) {
-            Mix_HaltChannel(mixer_channel);
+        const int playing = mixer_channel(channel);
+        if (Mix_Playing(playing) == 0 || Mix_Paused(playing) != 0) {
+            Mix_HaltChannel(playing);
         } else {
-            stop_fades_[mixer_channel] = stop_fade_frames;
-            Mix_RegisterEffect(mixer_channel, fade_to_silence, nullptr,
-                               &stop_fades_[mixer_channel]);
-            Mix_ExpireChannel(mixer_channel, stop_halt_ms);
+            stop_fades_[playing] = stop_fade_frames;
+            Mix_RegisterEffect(playing, fade_to_silence, nullptr, &stop_fades_[playing]);
+            Mix_ExpireChannel(playing, stop_halt_ms);
             second_of_pair_.flip(channel - 1);
         }
     }
@@ -170,7 +169,7 @@ void MixerOutput::stop(int channel) {
 void MixerOutput::set_paused(int channel, bool paused) {
     if (has_device_) {
         const std::lock_guard lock(mutex_);
-        (paused ? Mix_Pause : Mix_Resume)(mixing(channel));
+        (paused ? Mix_Pause : Mix_Resume)(mixer_channel(channel));
         waiting_[channel - 1].paused = paused;
         start_waiting();
     }
@@ -179,11 +178,11 @@ void MixerOutput::set_paused(int channel, bool paused) {
 void MixerOutput::set_gain(int channel, double gain) {
     if (has_device_) {
         const std::lock_guard lock(mutex_);
-        Mix_Volume(mixing(channel), static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+        Mix_Volume(mixer_channel(channel), static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
     }
 }
 
-int MixerOutput::mixing(int channel) const {
+int MixerOutput::mixer_channel(int channel) const {
     return 2 * (channel - 1) + (second_of_pair_.test(channel - 1) ? 1 : 0);
 }
 
@@ -191,7 +190,7 @@ void MixerOutput::start_waiting() {
     for (int index = 0; index < channel_count; ++index) {
         Waiting& waiting = waiting_[index];
         if (waiting.sound && waiting.sound->chunk() && !waiting.paused) {
-            Mix_PlayChannel(mixing(index + 1), waiting.sound->chunk(), waiting.loops);
+            Mix_PlayChannel(mixer_channel(index + 1), waiting.sound->chunk(), waiting.loops);
             waiting = {};
         }
     }

@@ -37,7 +37,7 @@ private:
     /// Call them with the mutex held.
     void start_waiting();
     /// The mixer's channel that plays this channel now.
-    int mixing(int channel) const;
+    int mixer_channel(int channel) const;
 
     bool has_device_;
     std::mutex mutex_;  ///< Guards the mixer, `waiting_` and each sound's chunk.
