@@ -51,10 +51,11 @@ PixelSize parse_screen(const std::string& value) {
     return screen;
 }
 
-std::string parse_target(const std::string& value) {
+/// `name` is the option or key that gave the value.
+std::string parse_target(const std::string& value, std::string_view name = "--target") {
     if (std::ranges::find(store_targets, value) == store_targets.end()) {
         throw ConfigError(
-            fmt::format("--target takes {}, not \"{}\"", fmt::join(store_targets, ", "), value));
+            fmt::format("{} takes {}, not \"{}\"", name, fmt::join(store_targets, ", "), value));
     }
     return value;
 }
@@ -141,9 +142,12 @@ std::optional<LaunchOptions> parse_launch_options(int argc, char** argv, Program
     } catch (const CLI::ParseError& error) {
         throw ConfigError(error.what());
     }
-    // A value of the wrong type is told now, before a window opens.
+    // A value of the wrong type, or a store that --target would refuse, is told now, before a
+    // window opens.
     const Json configuration = bundled_configuration();
-    make_settings(options.build, options.device, Screen(Screen::content), configuration);
+    const Settings settings =
+        make_settings(options.build, options.device, Screen(Screen::content), configuration);
+    parse_target(settings.targetPlatform, "--config: targetPlatform");
     warn_of_unknown_keys(options.build.overlay, configuration);
     prepare_data_folder(options.data);
     return options;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <thread>
 
 #include <SDL.h>
@@ -19,6 +20,25 @@ namespace {
 constexpr int device_rate = 44100;
 constexpr int device_channels = 2;
 constexpr int buffer_frames = 1024;
+
+// A sound that is stopped mid-wave would click, so it dies away over this many frames, while its
+// channel's next sound may already play on the other mixer channel of the pair. The mixer halts
+// the fading one a little later, by its own clock.
+constexpr int stop_fade_frames = device_rate * 30 / 1000;
+constexpr int stop_halt_ms = 30 + 2 * 1000 * buffer_frames / device_rate;
+
+/// The mixer's effect on a stopped channel: the frames left of its fade, in `data`.
+void fade_to_silence(int /*channel*/, void* stream, int bytes, void* data) {
+    int& frames_left = *static_cast<int*>(data);
+    const std::span samples(static_cast<Sint16*>(stream), bytes / sizeof(Sint16));
+    for (std::size_t index = 0; index < samples.size(); index += device_channels) {
+        const double gain = static_cast<double>(frames_left) / stop_fade_frames;
+        for (int channel = 0; channel < device_channels; ++channel) {
+            samples[index + channel] = static_cast<Sint16>(samples[index + channel] * gain);
+        }
+        frames_left = std::max(frames_left - 1, 0);
+    }
+}
 
 /// The system's sound libraries print a page of complaints while they look for a device.
 class MutedStandardError {
@@ -101,7 +121,7 @@ private:
 
 MixerOutput::MixerOutput() : has_device_(open_device()) {
     if (has_device_) {
-        Mix_AllocateChannels(channel_count);
+        Mix_AllocateChannels(2 * channel_count);
     } else {
         std::fprintf(stderr, "fornelo: no sound device, playing in silence (%s)\n", SDL_GetError());
     }
@@ -123,24 +143,33 @@ std::unique_ptr<SoundData> MixerOutput::decode(const std::filesystem::path& file
 void MixerOutput::play(int channel, const SoundData& sound, int loops) {
     if (has_device_) {
         const std::lock_guard lock(mutex_);
-        Mix_HaltChannel(channel - 1);
+        Mix_HaltChannel(mixer_channel(channel));
         waiting_[channel - 1] = {&static_cast<const Sound&>(sound), loops};
         start_waiting();
     }
 }
 
+// A paused sound is silent already. Halting a channel takes its effects off it.
 void MixerOutput::stop(int channel) {
     if (has_device_) {
         const std::lock_guard lock(mutex_);
-        Mix_HaltChannel(channel - 1);
         waiting_[channel - 1] = {};
+        const int playing = mixer_channel(channel);
+        if (Mix_Playing(playing) == 0 || Mix_Paused(playing) != 0) {
+            Mix_HaltChannel(playing);
+        } else {
+            stop_fades_[playing] = stop_fade_frames;
+            Mix_RegisterEffect(playing, fade_to_silence, nullptr, &stop_fades_[playing]);
+            Mix_ExpireChannel(playing, stop_halt_ms);
+            second_of_pair_.flip(channel - 1);
+        }
     }
 }
 
 void MixerOutput::set_paused(int channel, bool paused) {
     if (has_device_) {
         const std::lock_guard lock(mutex_);
-        (paused ? Mix_Pause : Mix_Resume)(channel - 1);
+        (paused ? Mix_Pause : Mix_Resume)(mixer_channel(channel));
         waiting_[channel - 1].paused = paused;
         start_waiting();
     }
@@ -149,15 +178,19 @@ void MixerOutput::set_paused(int channel, bool paused) {
 void MixerOutput::set_gain(int channel, double gain) {
     if (has_device_) {
         const std::lock_guard lock(mutex_);
-        Mix_Volume(channel - 1, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+        Mix_Volume(mixer_channel(channel), static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
     }
+}
+
+int MixerOutput::mixer_channel(int channel) const {
+    return 2 * (channel - 1) + (second_of_pair_.test(channel - 1) ? 1 : 0);
 }
 
 void MixerOutput::start_waiting() {
     for (int index = 0; index < channel_count; ++index) {
         Waiting& waiting = waiting_[index];
         if (waiting.sound && waiting.sound->chunk() && !waiting.paused) {
-            Mix_PlayChannel(index, waiting.sound->chunk(), waiting.loops);
+            Mix_PlayChannel(mixer_channel(index + 1), waiting.sound->chunk(), waiting.loops);
             waiting = {};
         }
     }

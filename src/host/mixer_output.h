@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <mutex>
 
 #include "engine/ports/audio_output.h"
@@ -9,7 +10,9 @@ namespace fornelo {
 
 /// The loudspeaker, through SDL2_mixer; without a sound device, one warning and silence.
 /// Sounds are decoded in the background, and one that is played early starts when it is ready.
-/// A process has at most one at a time, and it outlives its sounds.
+/// A stopped sound fades out, so that it does not click: each channel is a pair of the mixer's,
+/// one of which may fade while the other plays. A process has at most one at a time, and it
+/// outlives its sounds.
 class MixerOutput : public AudioOutput {
 public:
     MixerOutput();
@@ -31,12 +34,19 @@ private:
         bool paused = false;
     };
 
-    /// Call it with the mutex held.
+    /// Call them with the mutex held.
     void start_waiting();
+    /// The mixer's channel that plays this channel now.
+    int mixer_channel(int channel) const;
 
     bool has_device_;
     std::mutex mutex_;  ///< Guards the mixer, `waiting_` and each sound's chunk.
     std::array<Waiting, channel_count> waiting_;
+    /// Which of its pair plays each channel: the other one since the last stop that faded.
+    std::bitset<channel_count> second_of_pair_;
+    /// The frames left of each mixer channel's fade, which only the mixer's thread touches while
+    /// the fade is on.
+    std::array<int, 2 * channel_count> stop_fades_{};
 };
 
 }  // namespace fornelo

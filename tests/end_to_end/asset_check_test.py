@@ -38,6 +38,11 @@ SOUNDS = {
     "cut_off_after_a_quick_fade": ([tone("fade l 0 0.3 0.008")], ["ends unfaded"]),
     "loop": ([SEAMLESS], []),
     "loop_with_a_seam": ([SEAMLESS.replace("trim 1 1", "trim 1 0.501")], ["clicks where it loops"]),
+    # Noise moves so far from one frame to the next that the jump at its seam hides among the
+    # steps; its level gives it away, for it swells from silence at its start but is cut off,
+    # still loud, at its end.
+    "loop_that_swells": (["synth 1 pinknoise vol 0.4 fade t 0.1 sinc -6000"],
+                         ["drops in level where it loops"]),
     "quiet": ([tone(f"{STRUCK} vol 0.25")],
               ["comes out at -30 dB, under the -19 dB that it asks for"]),
     "timid": ([tone(STRUCK)], ["comes out at -18 dB, under the -12 dB that it asks for"]),
@@ -50,7 +55,18 @@ SOUNDS = {
     "click_above_hearing": ([tone(f"{STRUCK} vol 2"), "synth 0.002 sine 21000 vol 0.1 pad 0.1"],
                             [f"has energy above 20 kHz{IN_CAF}"]),
 }
-RECIPES = "[loop]\nloop = 1\n\n[loop_with_a_seam]\nloop = 0.501\n\n[timid]\nloudness = -12\n"
+RECIPES = """[loop]
+loop = 1
+
+[loop_with_a_seam]
+loop = 0.501
+
+[loop_that_swells]
+loop = 1
+
+[timid]
+loudness = -12
+"""
 
 
 def make(sound, parts):

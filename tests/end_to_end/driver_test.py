@@ -58,12 +58,14 @@ class DriverTest(unittest.TestCase):
         folder = self.folder()
         (folder / "list.json").write_text("[]")
         (folder / "type.json").write_text('{"showAds": "yes"}')
+        (folder / "target.json").write_text('{"targetPlatform": "plya"}')
         self.assert_ends_with_one_line(["./fornelo-drive"], 2)
         for options in (["--what"], ["--screen", "720"], ["--screen", "0x0"], ["--screen", "32x32"],
                         ["--screen", "179x320"], ["--target", "nope"], ["--target", "PLAY"],
                         ["--target", ""], ["--insets", "1,2,3"],
                         ["--device", "android:"], ["--epoch", "soon"],
-                        *(["--config", folder / name] for name in ("no.json", "list.json", "type.json"))):
+                        *(["--config", folder / name] for name in ("no.json", "list.json", "type.json",
+                                                                 "target.json"))):
             for program in ("./fornelo-drive", "./fornelo"):
                 self.assert_ends_with_one_line([program, "--data", folder, *options], 2)
 

@@ -28,6 +28,10 @@ HEARD = 10 ** (-30 / 20)
 # It has died away before it ends: in this last stretch it stays so far under its peak.
 FADE_TIME = 0.01
 FADED = 10 ** (-40 / 20)
+# Where a loop runs on into itself, its start is not so much quieter than its end: else it is heard
+# to stop there and begin again. A strike that starts the loop may well be louder.
+SEAM_WINDOW = 0.02
+SEAM_DROP = 6
 # A sound's loudest tenth of a second comes within so many dB of the level that its recipe asks
 # for, or of the build's own.
 LOUDNESS_WINDOW = 0.1
@@ -106,6 +110,17 @@ def has_a_seam(samples):
     return False
 
 
+def level(samples):
+    """The RMS level of these samples, in dB."""
+    power = sum(sample * sample for sample in samples) / max(len(samples), 1)
+    return 10 * math.log10(max(power, 1) / FULL_SCALE**2)
+
+
+def drops_at_the_seam(samples):
+    reach = stretch(SEAM_WINDOW)
+    return level(samples[:reach]) < level(samples[-reach:]) - SEAM_DROP
+
+
 def loudness(samples):
     """The RMS level of the loudest tenth of a second, in dB, as the build reckons it."""
     window = stretch(LOUDNESS_WINDOW)
@@ -128,6 +143,8 @@ def level_faults(samples, loop, asked):
     if loop:
         if has_a_seam(samples):
             faults.append("clicks where it loops")
+        if drops_at_the_seam(samples):
+            faults.append("drops in level where it loops")
     elif loudest(samples[-stretch(FADE_TIME) :]) > peak * FADED:
         faults.append("ends unfaded")
     return faults
