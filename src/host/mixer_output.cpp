@@ -158,6 +158,9 @@ void MixerOutput::stop(int channel) {
         if (Mix_Playing(playing) == 0 || Mix_Paused(playing) != 0) {
             Mix_HaltChannel(playing);
         } else {
+            // The channel may still be fading from an earlier stop: its effect goes first, under
+            // the mixer's own lock, so that the mixer's thread no longer reads the count.
+            Mix_UnregisterAllEffects(playing);
             stop_fades_[playing] = stop_fade_frames;
             Mix_RegisterEffect(playing, fade_to_silence, nullptr, &stop_fades_[playing]);
             Mix_ExpireChannel(playing, stop_halt_ms);

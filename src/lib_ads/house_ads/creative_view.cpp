@@ -95,13 +95,13 @@ CreativeView::CreativeView(Parent parent, const Frame& frame, ParentalGate& pare
 }
 
 void CreativeView::close(bool clicked) {
-    if (!alive()) {
+    if (!alive() || std::exchange(closing_, true)) {
         return;
     }
-    remove();
     if (on_close) {
         on_close(clicked);
     }
+    remove();
 }
 
 void CreativeView::build_item(const TemplateItem& item, int idx, const std::vector<Box>& blocks) {

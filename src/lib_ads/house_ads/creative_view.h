@@ -28,7 +28,7 @@ public:
     CreativeView(Parent parent, const Frame& frame, ParentalGate& parental_gate, Creative creative,
                  const LayoutTemplate& layout);
 
-    /// Removes the view and tells `on_close`. Closing twice counts once.
+    /// Tells `on_close`, then removes the view. Closing twice counts once.
     void close(bool clicked);
 
     std::function<void(bool clicked)> on_close;
@@ -72,8 +72,9 @@ private:
     Handle<Image> spare_close_;
     TaskSlot looking_;  ///< At the template's close buttons, each frame until one is seen.
     int rating_badges_ = 0;
-    std::size_t left_out_ = 0;  ///< Parts that would make it too slow to draw.
+    std::size_t left_out_ = 0;  ///< Elements that would make it too slow to draw.
     bool back_button_enabled_ = false;
+    bool closing_ = false;
 };
 
 }  // namespace fornelo

@@ -46,6 +46,18 @@ TEST(CreativeView, CanBeClosedThoughItsCloseButtonsPictureIsDamaged) {
     EXPECT_THAT(ad.closes, ElementsAre(false));
 }
 
+TEST(CreativeView, TellsOfItsCloseWhileItIsStillThereAndOnlyOnce) {
+    ShownView ad(R"({"close": {"asset": "a", "w": 40, "h": 40, "touch_id": "close"}})");
+    std::vector<bool> shown;
+    ad.view->on_close = [&](bool) {
+        shown.push_back(ad.shows("xpcache/a.png"));
+        ad.view->close(true);
+    };
+    ad.view->close(false);
+    EXPECT_THAT(shown, ElementsAre(true));
+    EXPECT_FALSE(ad.shows("xpcache/a.png"));
+}
+
 TEST(CreativeView, DrawsByLayerThenZAndSkipsWhatItCannotMake) {
     ShownView ad(R"({
         "a": {"type": "rect", "w": 5, "layer": "extra", "z": 0},
