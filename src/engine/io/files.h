@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/folder.h"
+
 namespace fornelo {
 
 enum class Directory { documents, temporary, resources };
@@ -19,7 +21,10 @@ inline constexpr std::uintmax_t state_file_limit = 1 << 20;
 /// The app's three directories. A name may have folder parts but can't leave its directory: one
 /// that tries is treated as a file that does not exist and can't be made. Nor does any name of the
 /// documents or temporary directory pass through a link in it: a linked entry is damaged, so it
-/// is not read, and a write or a new folder replaces the link itself. Nothing here throws.
+/// is not read, and a write or a new folder replaces the link itself. Each call walks to its
+/// folder once and then acts on what it opened, so that a folder swapped for a link meanwhile
+/// leads nowhere else, and a file replaced meanwhile is read whole, old or new. Nothing here
+/// throws.
 /// It may be used from any thread, but `may_write` is set only while the worker is idle.
 class Files {
 public:
@@ -42,8 +47,9 @@ public:
                                     Directory directory = Directory::documents,
                                     std::uintmax_t max_size = any_size) const;
 
-    /// Replaces the file as a whole: whatever happens, it is afterwards the old or the new one,
-    /// and once this returns true the new one outlasts a power cut.
+    /// Replaces the file as a whole: whatever happens, it is afterwards the old or the new one.
+    /// Once this returns true, a new file of the documents directory outlasts a power cut; one of
+    /// the temporary directory, which the system may empty, is not flushed.
     [[nodiscard]] bool write(std::string_view name, std::string_view content,
                              Directory directory = Directory::documents);
 
@@ -80,8 +86,18 @@ public:
     std::function<bool(std::string_view name)> may_write;
 
 private:
-    std::optional<std::filesystem::path> entry(std::string_view name, Directory directory,
-                                               bool last_may_be_link) const;
+    /// An entry: the folder that holds it, and its name in that folder.
+    struct Place {
+        Folder folder;
+        std::string name;
+    };
+
+    /// None when the name leaves its directory, has no part of its own, or its folder can't be
+    /// reached.
+    std::optional<Place> place(std::string_view name, Directory directory) const;
+    /// A folder of the documents directory; closed when it can't be reached.
+    Folder folder(std::string_view name) const;
+    const std::filesystem::path& root(Directory directory) const;
 
     Roots roots_;
 };
