@@ -37,6 +37,8 @@ void Runtime::send(SystemEvent::Type type) {
         }
         if (suspend) {
             before_suspend();
+            // The app may be killed while away.
+            files.flush();
         }
         suspended_ = suspend;
         audio.set_suspended(suspend);

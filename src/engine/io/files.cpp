@@ -71,19 +71,35 @@ std::optional<std::uintmax_t> size_of(const Descriptor& file) {
 
 }  // namespace
 
-std::optional<Files::Place> Files::place(std::string_view name, Directory directory) const {
-    auto parts = parts_of(name);
+std::optional<Saves::Key> Files::key_of(std::string_view name, Directory directory) {
+    const auto parts = parts_of(name);
     if (!parts || parts->empty()) {
         return std::nullopt;
     }
-    std::string last = std::move(parts->back());
-    parts->pop_back();
-    Folder folder = Folder::open(root(directory), *parts,
-                                 directory == Directory::resources ? Links::follow : Links::refuse);
+    Saves::Key key{.directory = directory};
+    for (const std::string& part : *parts) {
+        key.name += key.name.empty() ? part : "/" + part;
+    }
+    return key;
+}
+
+std::optional<Files::Place> Files::place(const Saves::Key& key) const {
+    const auto parts = parts_of(key.name);
+    if (!parts || parts->empty()) {
+        return std::nullopt;
+    }
+    const Links links = key.directory == Directory::resources ? Links::follow : Links::refuse;
+    Folder folder =
+        Folder::open(root(key.directory), std::span(*parts).first(parts->size() - 1), links);
     if (!folder) {
         return std::nullopt;
     }
-    return Place{std::move(folder), std::move(last)};
+    return Place{std::move(folder), parts->back()};
+}
+
+std::optional<Files::Place> Files::place(std::string_view name, Directory directory) const {
+    const auto key = key_of(name, directory);
+    return key ? place(*key) : std::nullopt;
 }
 
 Folder Files::folder(std::string_view name) const {
@@ -104,23 +120,31 @@ const fs::path& Files::root(Directory directory) const {
 }
 
 std::optional<fs::path> Files::path(std::string_view name, Directory directory) const {
-    const auto entry = place(name, directory);
-    if (!entry || (directory != Directory::resources && entry->folder.is_link(entry->name))) {
+    const auto key = key_of(name, directory);
+    const auto entry = key && directory != Directory::resources ? place(*key) : std::nullopt;
+    if (!key ||
+        (directory != Directory::resources && (!entry || entry->folder.is_link(entry->name)))) {
         return std::nullopt;
     }
-    // Without a final "/", which would follow a link.
-    const fs::path file = root(directory) / name;
-    return file.has_filename() ? file : file.parent_path();
+    return root(directory) / key->name;
 }
 
 bool Files::exists(std::string_view name, Directory directory) const {
-    const auto entry = place(name, directory);
+    const auto key = key_of(name, directory);
+    if (const auto pending = key ? saves_.find(*key) : std::nullopt) {
+        return pending->has_value();
+    }
+    const auto entry = key ? place(*key) : std::nullopt;
     return entry && entry->folder.has_file(entry->name);
 }
 
 std::optional<std::string> Files::read(std::string_view name, Directory directory,
                                        std::uintmax_t max_size) const {
-    const auto entry = place(name, directory);
+    const auto key = key_of(name, directory);
+    if (auto pending = key ? saves_.find(*key) : std::nullopt) {
+        return *pending && (*pending)->size() <= max_size ? std::move(*pending) : std::nullopt;
+    }
+    const auto entry = key ? place(*key) : std::nullopt;
     const Descriptor file = entry ? entry->folder.open_file(entry->name) : Descriptor();
     const auto size = size_of(file);
     if (!size || *size > max_size) {
@@ -132,29 +156,54 @@ std::optional<std::string> Files::read(std::string_view name, Directory director
 }
 
 bool Files::write(std::string_view name, std::string_view content, Directory directory) {
-    const auto entry = directory == Directory::resources ? std::nullopt : place(name, directory);
-    return entry && (!may_write || may_write(name)) &&
-           entry->folder.replace(entry->name, content, directory == Directory::documents);
+    auto key = directory == Directory::resources ? std::nullopt : key_of(name, directory);
+    const auto entry = key ? place(*key) : std::nullopt;
+    if (!entry || entry->folder.has_folder(entry->name) || (may_write && !may_write(name))) {
+        return false;
+    }
+    saves_.put(std::move(*key), std::string(content));
+    return true;
 }
 
 std::optional<Files::Ends> Files::read_ends(std::string_view name, Directory directory,
                                             std::size_t start_length,
                                             std::size_t end_length) const {
-    const auto entry = place(name, directory);
+    const auto key = key_of(name, directory);
+    if (const auto pending = key ? saves_.find(*key) : std::nullopt) {
+        if (!*pending) {
+            return std::nullopt;
+        }
+        const std::string_view content = **pending;
+        const std::size_t end = std::min(end_length, content.size());
+        return Ends{.start = std::string(content.substr(0, start_length)),
+                    .end = std::string(content.substr(content.size() - end))};
+    }
+    const auto entry = key ? place(*key) : std::nullopt;
     const Descriptor file = entry ? entry->folder.open_file(entry->name) : Descriptor();
     const auto size = size_of(file);
     if (!size) {
         return std::nullopt;
     }
-    const std::size_t end = std::size_t(std::min<std::uintmax_t>(end_length, *size));
-    return Ends{
-        .start = read_at(file.get(), 0, std::size_t(std::min<std::uintmax_t>(start_length, *size))),
-        .end = read_at(file.get(), *size - end, end)};
+    const auto start = std::size_t(std::min<std::uintmax_t>(start_length, *size));
+    const auto end = std::size_t(std::min<std::uintmax_t>(end_length, *size));
+    return Ends{.start = read_at(file.get(), 0, start),
+                .end = read_at(file.get(), *size - end, end)};
 }
 
 bool Files::remove(std::string_view name, Directory directory) {
-    const auto entry = directory == Directory::resources ? std::nullopt : place(name, directory);
-    return entry && entry->folder.remove(entry->name);
+    auto key = directory == Directory::resources ? std::nullopt : key_of(name, directory);
+    if (!key) {
+        return false;
+    }
+    const auto pending = saves_.find(*key);
+    const auto entry = pending ? std::nullopt : place(*key);
+    const bool there = pending ? pending->has_value()
+                               : entry && (entry->folder.has_file(entry->name) ||
+                                           entry->folder.is_link(entry->name));
+    if (there) {
+        saves_.put(std::move(*key), std::nullopt);
+    }
+    return there;
 }
 
 bool Files::has_folder(std::string_view name) const {
@@ -163,10 +212,31 @@ bool Files::has_folder(std::string_view name) const {
 
 bool Files::make_folder(std::string_view name) {
     const auto parts = parts_of(name);
-    return parts && Folder::make(roots_.documents, *parts);
+    if (!parts) {
+        return false;
+    }
+    // A file written or removed in the folder's place must be on the disk first: a rare case,
+    // which is worth a wait for the disk.
+    std::string folder;
+    for (const std::string& part : *parts) {
+        folder += folder.empty() ? part : "/" + part;
+        if (saves_.find({.name = folder})) {
+            saves_.flush();
+            break;
+        }
+    }
+    return bool(Folder::make(roots_.documents, *parts));
 }
 
 void Files::remove_drafts(std::string_view name) {
+    const auto parts = parts_of(name);
+    if (parts) {
+        auto key = key_of(name, Directory::documents);
+        saves_.put({.name = key ? std::move(key->name) : ".", .drafts = true}, std::nullopt);
+    }
+}
+
+void Files::remove_drafts_now(const std::string& name) {
     const Folder drafts = folder(name);
     if (!drafts) {
         return;
@@ -181,11 +251,22 @@ void Files::remove_drafts(std::string_view name) {
 std::vector<std::string> Files::entries(std::string_view name) const {
     std::vector<std::string> names;
     const Folder listed = folder(name);
-    if (listed) {
-        for (Folder::Entry& entry : listed.entries()) {
-            if (!entry.folder) {
-                names.push_back(std::move(entry.name));
-            }
+    if (!listed) {
+        return names;
+    }
+    for (Folder::Entry& entry : listed.entries()) {
+        if (!entry.folder) {
+            names.push_back(std::move(entry.name));
+        }
+    }
+    const auto key = key_of(name, Directory::documents);
+    for (const auto& [pending, removed] :
+         saves_.in_folder(Directory::documents, key ? key->name : "")) {
+        const auto found = std::ranges::find(names, pending);
+        if (removed && found != names.end()) {
+            names.erase(found);
+        } else if (!removed && found == names.end()) {
+            names.push_back(pending);
         }
     }
     return names;
@@ -194,6 +275,22 @@ std::vector<std::string> Files::entries(std::string_view name) const {
 bool Files::can_write(std::string_view name) {
     const Folder target = folder(name);
     return target && target.can_write();
+}
+
+void Files::apply(const Saves::Key& key, const Saves::Change& change) {
+    if (key.drafts) {
+        remove_drafts_now(key.name);
+        return;
+    }
+    const auto entry = place(key);
+    if (!entry) {
+        return;
+    }
+    if (change) {
+        entry->folder.replace(entry->name, *change, key.directory == Directory::documents);
+    } else {
+        entry->folder.remove(entry->name);
+    }
 }
 
 }  // namespace fornelo

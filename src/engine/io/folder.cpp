@@ -54,6 +54,11 @@ std::string draft_name() {
     return name;
 }
 
+/// An empty root is the working directory.
+Descriptor open_root(const std::filesystem::path& root) {
+    return Descriptor(::open(root.empty() ? "." : root.c_str(), folder_flags));
+}
+
 }  // namespace
 
 Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
@@ -73,7 +78,7 @@ bool Descriptor::close() {
 
 Folder Folder::open(const std::filesystem::path& root, std::span<const std::string> folders,
                     Links links) {
-    Folder folder(Descriptor(::open(root.c_str(), folder_flags)), links);
+    Folder folder(open_root(root), links);
     for (const std::string& name : folders) {
         if (!folder) {
             break;
@@ -84,7 +89,7 @@ Folder Folder::open(const std::filesystem::path& root, std::span<const std::stri
 }
 
 Folder Folder::make(const std::filesystem::path& root, std::span<const std::string> folders) {
-    Folder folder(Descriptor(::open(root.c_str(), folder_flags)), Links::refuse);
+    Folder folder(open_root(root), Links::refuse);
     for (std::size_t at = 0; at < folders.size() && folder; ++at) {
         const std::string& name = folders[at];
         if (at + 1 == folders.size() && folder.is_link(name)) {
@@ -116,6 +121,12 @@ bool Folder::has_file(const std::string& name) const {
     struct stat status {};
     const int flags = links_ == Links::refuse ? AT_SYMLINK_NOFOLLOW : 0;
     return ::fstatat(handle_.get(), name.c_str(), &status, flags) == 0 && S_ISREG(status.st_mode);
+}
+
+bool Folder::has_folder(const std::string& name) const {
+    struct stat status {};
+    return ::fstatat(handle_.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISDIR(status.st_mode);
 }
 
 bool Folder::is_link(const std::string& name) const {

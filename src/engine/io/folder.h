@@ -55,6 +55,7 @@ public:
 
     bool has_file(const std::string& name) const;
     bool is_link(const std::string& name) const;
+    bool has_folder(const std::string& name) const;
 
     /// Replaces the entry with a file of this content: it is afterwards the old or the new one.
     /// With `flush`, the new one outlasts a power cut once this returns true.

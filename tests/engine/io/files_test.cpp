@@ -24,7 +24,9 @@ struct FilesTest : testing::Test {
         }
     }
 
-    std::vector<std::string> all_files() const {
+    /// What the disk holds, once the writes are done.
+    std::vector<std::string> all_files() {
+        files.flush();
         std::vector<std::string> names;
         for (const auto& entry : fs::recursive_directory_iterator(root.path())) {
             if (entry.is_regular_file()) {
@@ -73,19 +75,20 @@ TEST_F(FilesTest, NoNameLeavesItsDirectory) {
     EXPECT_EQ(files.read("secret", Directory::temporary), "kept");
 }
 
-TEST_F(FilesTest, AWriteThatRunsOutOfRoomSaysSoAndLeavesTheOldFile) {
+TEST_F(FilesTest, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
     ASSERT_TRUE(files.write("save", "old"));
+    files.flush();
 
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit tiny{8, usual.rlim_max};
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool written = files.write("save", "more than eight bytes");
+    EXPECT_TRUE(files.write("save", "more than eight bytes"));
+    files.flush();
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, handler);
 
-    EXPECT_FALSE(written);
     EXPECT_EQ(files.read("save"), "old");
     EXPECT_THAT(all_files(), UnorderedElementsAre("documents/save"));
 }
@@ -157,12 +160,15 @@ TEST_F(FilesTest, NoReadOrWriteGoesOutsideWhileAFolderIsSwappedForALink) {
 TEST_F(FilesTest, AFileReplacedDuringReadsIsReadWholeOldOrNew) {
     const std::string old_content(100, 'o');
     const std::string new_content(10'000, 'n');
-    ASSERT_TRUE(files.write("file", old_content, Directory::temporary));
+    const fs::path file = root.path() / "temporary/file";
+    const fs::path draft = root.path() / "temporary/draft";
+    std::ofstream(file) << old_content;
     std::atomic<bool> done = false;
+    // Another program, which replaces the file as a whole.
     std::jthread replacer([&] {
         for (int write = 0; !done; ++write) {
-            std::ignore = files.write("file", write % 2 == 0 ? new_content : old_content,
-                                      Directory::temporary);
+            std::ofstream(draft) << (write % 2 == 0 ? new_content : old_content);
+            fs::rename(draft, file);
         }
     });
 
