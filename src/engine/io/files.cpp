@@ -31,20 +31,7 @@ std::optional<std::vector<std::string>> parts_of(std::string_view name) {
     return parts;
 }
 
-/// Shortens the content to what the file had.
-void read_all(int file, std::string& content) {
-    std::size_t filled = 0;
-    while (filled < content.size()) {
-        const ssize_t got = ::read(file, content.data() + filled, content.size() - filled);
-        if (got > 0) {
-            filled += std::size_t(got);
-        } else if (got == 0 || errno != EINTR) {
-            break;
-        }
-    }
-    content.resize(filled);
-}
-
+/// Up to so many bytes from this place on: fewer where the file ends sooner.
 std::string read_at(int file, std::uintmax_t from, std::size_t length) {
     std::string part(length, '\0');
     std::size_t filled = 0;
@@ -150,9 +137,7 @@ std::optional<std::string> Files::read(std::string_view name, Directory director
     if (!size || *size > max_size) {
         return std::nullopt;
     }
-    std::string content(*size, '\0');
-    read_all(file.get(), content);
-    return content;
+    return read_at(file.get(), 0, std::size_t(*size));
 }
 
 bool Files::write(std::string_view name, std::string_view content, Directory directory) {
