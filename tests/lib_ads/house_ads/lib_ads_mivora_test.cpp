@@ -462,8 +462,9 @@ TEST_F(HouseAdsTest, OnlyTheExtensionOfAPicturesFileNameGainsTheSuffix) {
     EXPECT_THAT(requests("/in.png.folder/"),
                 UnorderedElementsAre(EndsWith("/in.png.folder/close.png-hd.png"),
                                      EndsWith("/in.png.folder/PLAIN.PNG")));
-    EXPECT_THAT(stored_files(), UnorderedElementsAre("xpcache/t", "xpcache/close.png-hd.png",
-                                                     "xpcache/PLAIN.PNG", "xpcache_kept.json"));
+    EXPECT_THAT(stored_files(ads.engine.files),
+                UnorderedElementsAre("xpcache/t", "xpcache/close.png-hd.png", "xpcache/PLAIN.PNG",
+                                     "xpcache_kept.json"));
     ads.show();
     ads.settle_pictures();
     EXPECT_FALSE(ads.shows("cross_icon/xp_cancel.png"));
