@@ -37,19 +37,17 @@ extern "C" int fdatasync(int file) {
 namespace fornelo {
 namespace {
 
-using namespace kitchen_player;
-
 TEST(TheFrame, NeverWaitsForTheDiskToFlushFromTheStartToTheQuit) {
     const TemporaryDirectory data;
     frame_thread = std::this_thread::get_id();
     {
         TestApp game({.data = data.path()});
-        go_to_table(game);
+        kitchen_player::go_to_table(game);
         game.tap(Screen::centre);
         game.tap("button_minigame_11.png");
         game.wait(2000);
         game.back();
-        leave(game);
+        kitchen_player::leave(game);
         game.tap("menu/button_sound_11.png");
         game.wait(1000);
         EXPECT_EQ(flushes_on_the_frame, 0);
