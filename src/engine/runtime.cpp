@@ -17,9 +17,12 @@ void Runtime::update(Millis delta) {
     }
     timeline.advance(delta);
     audio.update(delta);
-    // Before the network, so that what a reply hands to the worker waits for the next frame.
-    worker.update();
-    pictures.update();
+    // Both count the frame before either finishes a piece, so that what a callback of one gives
+    // the other waits for a later frame, as does what the network hands to the worker below.
+    worker.begin_frame();
+    pictures.begin_frame();
+    worker.finish_ready();
+    pictures.finish_ready();
     network.update();
     timers.update();
     finish_frame();
@@ -34,6 +37,8 @@ void Runtime::send(SystemEvent::Type type) {
         }
         if (suspend) {
             before_suspend();
+            // The app may be killed while away.
+            files.flush();
         }
         suspended_ = suspend;
         audio.set_suspended(suspend);

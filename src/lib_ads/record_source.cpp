@@ -69,9 +69,9 @@ void RecordSource::get_remote_settings(Callback done) {
     if (build_.targetPlatform.empty() || build_.more_games_app_id.empty()) {
         return;
     }
-    const auto read = [build = build_, options = ads_.options,
-                       &files = ads_.frame.runtime.files](const HttpReply& reply) {
-        return read_answer(reply, build, options, files);
+    const auto read = [build = build_, options = ads_.options, &files = ads_.frame.runtime.files](
+                          const HttpReply& reply, std::stop_token stop) {
+        return read_answer(reply, build, options, files, stop);
     };
     request_ = ads_.frame.runtime.network.get(
         *this, request_url(), read,
@@ -84,12 +84,13 @@ void RecordSource::get_remote_settings(Callback done) {
 }
 
 RecordSource::Answer RecordSource::read_answer(const HttpReply& reply, const Settings& build,
-                                               const AdOptions& options, Files& files) {
+                                               const AdOptions& options, Files& files,
+                                               std::stop_token stop) {
     Answer answer;
     if (reply.isError) {
         return answer;
     }
-    answer.record = json::parse(reply.response).value_or(Json());
+    answer.record = json::parse(reply.response, stop).value_or(Json());
     answer.valid = is_valid_settings(answer.record, build);
     if (answer.valid) {
         // A record that can't be saved is still used, in this run alone.

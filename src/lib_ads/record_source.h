@@ -42,7 +42,7 @@ private:
     };
 
     static Answer read_answer(const HttpReply& reply, const Settings& build,
-                              const AdOptions& options, Files& files);
+                              const AdOptions& options, Files& files, std::stop_token stop);
 
     std::string request_url() const;
     void on_settings_response(const HttpReply& reply, Answer& answer);

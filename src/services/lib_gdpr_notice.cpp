@@ -36,9 +36,10 @@ void LibGdprNotice::init() {
     if (!toolkit_.frame.utils.tables.fileExists(marker_file)) {
         request_ = engine_.network.get(
             *this, url_,
-            [](const HttpReply& reply) {
-                return reply.ok() ? read_notice_config(json::parse(reply.response).value_or(Json()))
-                                  : std::nullopt;
+            [](const HttpReply& reply, std::stop_token stop) {
+                return reply.ok()
+                           ? read_notice_config(json::parse(reply.response, stop).value_or(Json()))
+                           : std::nullopt;
             },
             [this](const HttpReply& reply, std::optional<NoticeConfig>& config) {
                 on_reply(reply, config);

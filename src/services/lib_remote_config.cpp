@@ -81,8 +81,8 @@ void RemoteConfig::get_config() {
     }
     download_request_ = frame_.runtime.network.get(
         *this, url,
-        [](const HttpReply& reply) {
-            return reply.ok() ? json::parse(reply.response).value_or(Json()) : Json();
+        [](const HttpReply& reply, std::stop_token stop) {
+            return reply.ok() ? json::parse(reply.response, stop).value_or(Json()) : Json();
         },
         [this](const HttpReply& reply, Json& config) { on_reply(reply, std::move(config)); });
 }

@@ -56,6 +56,7 @@ public:
     }
 
     std::vector<std::filesystem::path> temporary_files() const {
+        engine.files.flush();
         const auto folder = engine.files.path("any", Directory::temporary)->parent_path();
         return {std::filesystem::directory_iterator(folder), {}};
     }

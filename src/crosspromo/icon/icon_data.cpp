@@ -80,10 +80,10 @@ void IconData::download_creatives_data(bool refresh) {
     log_("download_creatives_data URL: {}", url);
     frame_.runtime.timers.after(*this, request_delay, [this, url, refresh] {
         log_("Download_creatives_data {}", refresh ? "refresh" : "init");
-        const auto read = [sku = frame_.mivora_settings.sku,
-                           layout = frame_.layout](const HttpReply& reply) {
+        const auto read = [sku = frame_.mivora_settings.sku, layout = frame_.layout](
+                              const HttpReply& reply, std::stop_token stop) {
             Answer answer{
-                IconList::read(json::parse(reply.response).value_or(Json()), sku, layout)};
+                IconList::read(json::parse(reply.response, stop).value_or(Json()), sku, layout)};
             if (!answer.list.games.empty()) {
                 answer.text = json::dump(answer.list.record);
             }

@@ -140,17 +140,18 @@ void GamesStore::request_list() {
                     query_value(version.value_or(std::to_string(no_version))));
     frame_.runtime.network.get(
         *this, url,
-        [suffix = std::string(frame_.layout.suffix)](const HttpReply& reply) {
-            return read_answer(reply, suffix);
+        [suffix = std::string(frame_.layout.suffix)](const HttpReply& reply, std::stop_token stop) {
+            return read_answer(reply, suffix, stop);
         },
         [this](const HttpReply& reply, Answer& answer) { on_reply(reply, answer); });
 }
 
-GamesStore::Answer GamesStore::read_answer(const HttpReply& reply, std::string_view suffix) {
+GamesStore::Answer GamesStore::read_answer(const HttpReply& reply, std::string_view suffix,
+                                           std::stop_token stop) {
     if (reply.isError) {
         return {};
     }
-    const Json body = json::parse(reply.response).value_or(Json());
+    const Json body = json::parse(reply.response, stop).value_or(Json());
     if (!body.is_structured()) {
         return {};
     }

@@ -54,7 +54,8 @@ private:
         GamesList list;
     };
 
-    static Answer read_answer(const HttpReply& reply, std::string_view suffix);
+    static Answer read_answer(const HttpReply& reply, std::string_view suffix,
+                              std::stop_token stop);
     void on_reply(const HttpReply& reply, Answer& answer);
     void save_version(const Json& version);
     void save(GamesList list);

@@ -33,17 +33,35 @@ void Worker::run(const std::shared_ptr<TaskState>& task, Work work, Callback don
     piece->work = std::move(work);
     const int held = most_held_ > 0 ? std::uniform_int_distribution(0, most_held_)(holds_) : 0;
     jobs_.push_back({task, piece, std::move(done), updates_ + 1 + std::uint64_t(held)});
-    const std::scoped_lock lock(mutex_);
-    queue_.push_back(piece);
-    ++unfinished_;
+    try {
+        const std::scoped_lock lock(mutex_);
+        queue(piece);
+    } catch (...) {
+        // A job that no thread will ever take would hold up every later one.
+        jobs_.pop_back();
+        throw;
+    }
+}
+
+void Worker::queue(const std::shared_ptr<Piece>& piece) {
     if (idle_ == 0 && threads_.size() < most_threads_) {
         threads_.emplace_back([this](std::stop_token stop) { serve(stop); });
     }
+    queue_.push_back(piece);
+    ++unfinished_;
     wake_.notify_one();
 }
 
 void Worker::update() {
+    begin_frame();
+    finish_ready();
+}
+
+void Worker::begin_frame() {
     ++updates_;
+}
+
+void Worker::finish_ready() {
     drop_ended();
     // A callback may give more work, which goes to the back and waits for the next update.
     for (std::size_t index = 0; index < jobs_.size();) {
@@ -70,6 +88,10 @@ void Worker::update() {
 void Worker::finish(const std::shared_ptr<TaskState>& task) {
     const auto job = std::ranges::find(jobs_, task, &Job::task);
     if (job == jobs_.end()) {
+        return;
+    }
+    if (!task->active()) {
+        cancel(task);
         return;
     }
     const std::shared_ptr<Piece> piece = job->piece;

@@ -37,6 +37,7 @@ public:
     /// Work that has not begun is dropped; the pieces under way are asked to stop, and waited for.
     ~Worker();
 
+    /// When it throws (no memory, no thread), nothing was given and the worker is as it was.
     Task run(const Owner& owner, Work work, Callback done = {});
 
     /// The same, for a task that was made elsewhere: `done` is called only while it is active,
@@ -51,12 +52,21 @@ public:
         });
     }
 
-    /// Finishes the work that is done, and drops the work whose task has ended. An exception from
-    /// the work is reported here, in its place.
+    /// Counts a frame, then finishes what is ready by it: `begin_frame` and `finish_ready`.
     void update();
 
+    /// Counts a frame: what is given from now on is finished in a later one. Workers that all
+    /// begin a frame before any finishes hand back in a later frame what one's callback gives
+    /// another.
+    void begin_frame();
+
+    /// Finishes the work that is done and may be finished by the frame counted last, and drops
+    /// the work whose task has ended. An exception from the work is reported here, in its place.
+    void finish_ready();
+
     /// Finishes this task's work at once, out of turn, for what a frame can't be drawn without:
-    /// it is run on this thread if it has not begun, or waited for.
+    /// it is run on this thread if it has not begun, or waited for. A task that has ended is
+    /// dropped instead, as an update would drop it.
     void finish(const std::shared_ptr<TaskState>& task);
 
     /// Ends the task now: its work is never run if it has not begun, or asked to stop.
@@ -94,6 +104,8 @@ private:
     void serve(std::stop_token stop);
     /// Runs a piece that has not begun, on this thread, with the lock let go meanwhile.
     void run_here(Piece& piece, std::unique_lock<std::mutex>& lock);
+    /// Under the lock: hands the piece to a thread, starting one when none is idle.
+    void queue(const std::shared_ptr<Piece>& piece);
     bool is_done(const Job& job);
     void drop_ended();
     /// Under the lock.

@@ -1,14 +1,9 @@
 #include "engine/io/files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <vector>
 
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fornelo {
@@ -17,246 +12,270 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool stays_inside(std::string_view name) {
+/// The parts of a name that stays inside its directory, "." and empty ones aside; none for a name
+/// that would leave it.
+std::optional<std::vector<std::string>> parts_of(std::string_view name) {
     const fs::path path(name);
-    return !name.empty() && name.find('\0') == name.npos && !path.has_root_path() &&
-           std::ranges::none_of(path, [](const fs::path& part) { return part == ".."; });
-}
-
-/// Whether one of the name's parts below the directory is a link; its last part may be one when
-/// `last_may_be_link`, for what replaces or removes the entry without following it.
-bool passes_a_link(const fs::path& root, std::string_view name, bool last_may_be_link) {
-    std::vector<fs::path> parts;
-    for (const fs::path& part : fs::path(name)) {
+    if (name.empty() || name.find('\0') != name.npos || path.has_root_path()) {
+        return std::nullopt;
+    }
+    std::vector<std::string> parts;
+    for (const fs::path& part : path) {
+        if (part == "..") {
+            return std::nullopt;
+        }
         if (!part.empty() && part != ".") {
             parts.push_back(part);
         }
     }
-    fs::path entry = root;
-    for (std::size_t at = 0; at < parts.size(); ++at) {
-        entry /= parts[at];
-        if (last_may_be_link && at + 1 == parts.size()) {
+    return parts;
+}
+
+/// Up to so many bytes from this place on: fewer where the file ends sooner.
+std::string read_at(int file, std::uintmax_t from, std::size_t length) {
+    std::string part(length, '\0');
+    std::size_t filled = 0;
+    while (filled < length) {
+        const ssize_t got =
+            ::pread(file, part.data() + filled, length - filled, off_t(from + filled));
+        if (got > 0) {
+            filled += std::size_t(got);
+        } else if (got == 0 || errno != EINTR) {
             break;
         }
-        std::error_code ignored;
-        if (fs::is_symlink(fs::symlink_status(entry, ignored))) {
-            return true;
-        }
     }
-    return false;
+    part.resize(filled);
+    return part;
 }
 
-std::optional<fs::path> inside(const fs::path& root, std::string_view name, bool last_may_be_link) {
-    if (passes_a_link(root, name, last_may_be_link)) {
+std::optional<std::uintmax_t> size_of(const Descriptor& file) {
+    struct stat status {};
+    if (!file || ::fstat(file.get(), &status) != 0) {
         return std::nullopt;
     }
-    // Without a final "/", which would follow a link.
-    const fs::path entry = root / name;
-    return entry.has_filename() ? entry : entry.parent_path();
-}
-
-bool write_all(int file, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(file, content.data(), content.size());
-        if (written > 0) {
-            content.remove_prefix(written);
-        } else if (written == 0 || errno != EINTR) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// A draft is named by mkostemp, which puts six letters or digits in place of the X's.
-constexpr std::string_view draft_prefix = ".draft-";
-constexpr std::string_view draft_pattern = ".draft-XXXXXX";
-
-bool is_draft(const fs::path& file) {
-    const std::string name = file.filename();
-    const auto is_letter_or_digit = [](unsigned char letter) { return std::isalnum(letter); };
-    return name.size() == draft_pattern.size() && name.starts_with(draft_prefix) &&
-           std::ranges::all_of(name.substr(draft_prefix.size()), is_letter_or_digit);
-}
-
-struct Draft {
-    std::string name;
-    int file = -1;  ///< Open for writing, or -1 when none could be made.
-};
-
-Draft make_draft(const fs::path& folder) {
-    Draft draft{.name = folder / draft_pattern};
-    draft.file = ::mkostemp(draft.name.data(), O_CLOEXEC);
-    return draft;
-}
-
-// A rename reaches the disk with the folder, not with the file. A folder that can't be synced
-// still holds the new file, so the write has not failed.
-void sync_folder(const fs::path& folder) {
-    const int handle =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle >= 0) {
-        ::fsync(handle);
-        ::close(handle);
-    }
-}
-
-bool replace_file(const fs::path& target, std::string_view content) {
-    const Draft draft = make_draft(target.parent_path());
-    if (draft.file < 0) {
-        return false;
-    }
-    const bool flushed = write_all(draft.file, content) && ::fsync(draft.file) == 0;
-    const bool closed = ::close(draft.file) == 0;
-    if (flushed && closed && std::rename(draft.name.c_str(), target.c_str()) == 0) {
-        sync_folder(target.parent_path());
-        return true;
-    }
-    ::unlink(draft.name.c_str());
-    return false;
+    return std::uintmax_t(status.st_size);
 }
 
 }  // namespace
 
-std::optional<fs::path> Files::path(std::string_view name, Directory directory) const {
-    return entry(name, directory, false);
-}
-
-std::optional<fs::path> Files::entry(std::string_view name, Directory directory,
-                                     bool last_may_be_link) const {
-    if (!stays_inside(name)) {
+std::optional<Saves::Key> Files::key_of(std::string_view name, Directory directory) {
+    const auto parts = parts_of(name);
+    if (!parts || parts->empty()) {
         return std::nullopt;
     }
+    Saves::Key key{.directory = directory};
+    for (const std::string& part : *parts) {
+        key.name += key.name.empty() ? part : "/" + part;
+    }
+    return key;
+}
+
+std::optional<Files::Place> Files::place(const Saves::Key& key) const {
+    const auto parts = parts_of(key.name);
+    if (!parts || parts->empty()) {
+        return std::nullopt;
+    }
+    const Links links = key.directory == Directory::resources ? Links::follow : Links::refuse;
+    Folder folder =
+        Folder::open(root(key.directory), std::span(*parts).first(parts->size() - 1), links);
+    if (!folder) {
+        return std::nullopt;
+    }
+    return Place{std::move(folder), parts->back()};
+}
+
+std::optional<Files::Place> Files::place(std::string_view name, Directory directory) const {
+    const auto key = key_of(name, directory);
+    return key ? place(*key) : std::nullopt;
+}
+
+Folder Files::folder(std::string_view name) const {
+    const auto parts = parts_of(name);
+    return parts ? Folder::open(roots_.documents, *parts, Links::refuse) : Folder();
+}
+
+const fs::path& Files::root(Directory directory) const {
     switch (directory) {
         case Directory::documents:
-            return inside(roots_.documents, name, last_may_be_link);
+            return roots_.documents;
         case Directory::temporary:
-            return inside(roots_.temporary, name, last_may_be_link);
+            return roots_.temporary;
         case Directory::resources:
-            return roots_.resources / name;
+            break;
     }
-    return std::nullopt;
+    return roots_.resources;
+}
+
+std::optional<fs::path> Files::path(std::string_view name, Directory directory) const {
+    const auto key = key_of(name, directory);
+    const auto entry = key && directory != Directory::resources ? place(*key) : std::nullopt;
+    if (!key ||
+        (directory != Directory::resources && (!entry || entry->folder.is_link(entry->name)))) {
+        return std::nullopt;
+    }
+    return root(directory) / key->name;
 }
 
 bool Files::exists(std::string_view name, Directory directory) const {
-    const auto file = path(name, directory);
-    std::error_code ignored;
-    return file && fs::is_regular_file(*file, ignored);
+    const auto key = key_of(name, directory);
+    if (const auto pending = key ? saves_.find(*key) : std::nullopt) {
+        return pending->has_value();
+    }
+    const auto entry = key ? place(*key) : std::nullopt;
+    return entry && entry->folder.has_file(entry->name);
 }
 
 std::optional<std::string> Files::read(std::string_view name, Directory directory,
                                        std::uintmax_t max_size) const {
-    const auto file = path(name, directory);
-    if (!file) {
+    const auto key = key_of(name, directory);
+    if (auto pending = key ? saves_.find(*key) : std::nullopt) {
+        return *pending && (*pending)->size() <= max_size ? std::move(*pending) : std::nullopt;
+    }
+    const auto entry = key ? place(*key) : std::nullopt;
+    const Descriptor file = entry ? entry->folder.open_file(entry->name) : Descriptor();
+    const auto size = size_of(file);
+    if (!size || *size > max_size) {
         return std::nullopt;
     }
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(*file, error);
-    if (error || size > max_size) {
-        return std::nullopt;
-    }
-    std::string content(size, '\0');
-    std::ifstream stream(*file, std::ios::binary);
-    if (!stream.read(content.data(), std::ssize(content))) {
-        return std::nullopt;
-    }
-    return content;
+    return read_at(file.get(), 0, std::size_t(*size));
 }
 
 bool Files::write(std::string_view name, std::string_view content, Directory directory) {
-    const auto file = entry(name, directory, true);
-    return file && directory != Directory::resources && (!may_write || may_write(name)) &&
-           replace_file(*file, content);
+    auto key = directory == Directory::resources ? std::nullopt : key_of(name, directory);
+    const auto entry = key ? place(*key) : std::nullopt;
+    if (!entry || entry->folder.has_folder(entry->name) || (may_write && !may_write(name))) {
+        return false;
+    }
+    saves_.put(std::move(*key), std::string(content));
+    return true;
 }
 
 std::optional<Files::Ends> Files::read_ends(std::string_view name, Directory directory,
                                             std::size_t start_length,
                                             std::size_t end_length) const {
-    const auto file = path(name, directory);
-    std::ifstream stream;
-    if (file) {
-        stream.open(*file, std::ios::binary | std::ios::ate);
+    const auto key = key_of(name, directory);
+    if (const auto pending = key ? saves_.find(*key) : std::nullopt) {
+        if (!*pending) {
+            return std::nullopt;
+        }
+        const std::string_view content = **pending;
+        const std::size_t end = std::min(end_length, content.size());
+        return Ends{.start = std::string(content.substr(0, start_length)),
+                    .end = std::string(content.substr(content.size() - end))};
     }
-    const std::streamoff size = stream ? std::streamoff(stream.tellg()) : -1;
-    if (size < 0) {
+    const auto entry = key ? place(*key) : std::nullopt;
+    const Descriptor file = entry ? entry->folder.open_file(entry->name) : Descriptor();
+    const auto size = size_of(file);
+    if (!size) {
         return std::nullopt;
     }
-    const auto read_at = [&](std::streamoff from, std::size_t length) {
-        std::string part(std::min(length, std::size_t(size)), '\0');
-        stream.seekg(from);
-        stream.read(part.data(), std::ssize(part));
-        part.resize(std::size_t(stream.gcount()));
-        return part;
-    };
-    Ends ends{.start = read_at(0, start_length)};
-    ends.end = read_at(size - std::streamoff(std::min(end_length, std::size_t(size))), end_length);
-    return ends;
+    const auto start = std::size_t(std::min<std::uintmax_t>(start_length, *size));
+    const auto end = std::size_t(std::min<std::uintmax_t>(end_length, *size));
+    return Ends{.start = read_at(file.get(), 0, start),
+                .end = read_at(file.get(), *size - end, end)};
 }
 
 bool Files::remove(std::string_view name, Directory directory) {
-    const auto file = entry(name, directory, true);
-    return file && directory != Directory::resources && ::unlink(file->c_str()) == 0;
+    auto key = directory == Directory::resources ? std::nullopt : key_of(name, directory);
+    if (!key) {
+        return false;
+    }
+    const auto pending = saves_.find(*key);
+    const auto entry = pending ? std::nullopt : place(*key);
+    const bool there = pending ? pending->has_value()
+                               : entry && (entry->folder.has_file(entry->name) ||
+                                           entry->folder.is_link(entry->name));
+    if (there) {
+        saves_.put(std::move(*key), std::nullopt);
+    }
+    return there;
 }
 
 bool Files::has_folder(std::string_view name) const {
-    const auto folder = path(name, Directory::documents);
-    std::error_code ignored;
-    return folder && fs::is_directory(*folder, ignored);
+    return bool(folder(name));
 }
 
 bool Files::make_folder(std::string_view name) {
-    const auto folder = entry(name, Directory::documents, true);
-    if (!folder) {
+    const auto parts = parts_of(name);
+    if (!parts) {
         return false;
     }
-    std::error_code ignored;
-    if (fs::is_symlink(fs::symlink_status(*folder, ignored))) {
-        ::unlink(folder->c_str());
+    // A file written or removed in the folder's place must be on the disk first: a rare case,
+    // which is worth a wait for the disk.
+    std::string folder;
+    for (const std::string& part : *parts) {
+        folder += folder.empty() ? part : "/" + part;
+        if (saves_.find({.name = folder})) {
+            saves_.flush();
+            break;
+        }
     }
-    fs::create_directories(*folder, ignored);
-    return fs::is_directory(*folder, ignored);
+    return bool(Folder::make(roots_.documents, *parts));
 }
 
-void Files::remove_drafts(std::string_view folder) {
-    const auto path = this->path(folder, Directory::documents);
-    if (!path) {
+void Files::remove_drafts(std::string_view name) {
+    const auto parts = parts_of(name);
+    if (parts) {
+        auto key = key_of(name, Directory::documents);
+        saves_.put({.name = key ? std::move(key->name) : ".", .drafts = true}, std::nullopt);
+    }
+}
+
+void Files::remove_drafts_now(const std::string& name) {
+    const Folder drafts = folder(name);
+    if (!drafts) {
         return;
     }
-    std::error_code error;
-    for (fs::directory_iterator entry(*path, error), end; !error && entry != end;
-         entry.increment(error)) {
-        std::error_code ignored;
-        if (is_draft(entry->path()) && fs::is_regular_file(entry->symlink_status(ignored))) {
-            ::unlink(entry->path().c_str());
+    for (const Folder::Entry& entry : drafts.entries()) {
+        if (entry.file && Folder::is_draft(entry.name)) {
+            drafts.remove(entry.name);
         }
     }
 }
 
-std::vector<std::string> Files::entries(std::string_view folder) const {
+std::vector<std::string> Files::entries(std::string_view name) const {
     std::vector<std::string> names;
-    const auto path = this->path(folder, Directory::documents);
-    if (!path) {
+    const Folder listed = folder(name);
+    if (!listed) {
         return names;
     }
-    std::error_code error;
-    for (fs::directory_iterator entry(*path, error), end; !error && entry != end;
-         entry.increment(error)) {
-        std::error_code ignored;
-        if (!fs::is_directory(entry->symlink_status(ignored))) {
-            names.push_back(entry->path().filename());
+    for (Folder::Entry& entry : listed.entries()) {
+        if (!entry.folder) {
+            names.push_back(std::move(entry.name));
+        }
+    }
+    const auto key = key_of(name, Directory::documents);
+    for (const auto& [pending, removed] :
+         saves_.in_folder(Directory::documents, key ? key->name : "")) {
+        const auto found = std::ranges::find(names, pending);
+        if (removed && found != names.end()) {
+            names.erase(found);
+        } else if (!removed && found == names.end()) {
+            names.push_back(pending);
         }
     }
     return names;
 }
 
-bool Files::can_write(std::string_view folder) {
-    const auto path = this->path(folder, Directory::documents);
-    const Draft draft = path ? make_draft(*path) : Draft();
-    if (draft.file < 0) {
-        return false;
+bool Files::can_write(std::string_view name) {
+    const Folder target = folder(name);
+    return target && target.can_write();
+}
+
+void Files::apply(const Saves::Key& key, const Saves::Change& change) {
+    if (key.drafts) {
+        remove_drafts_now(key.name);
+        return;
     }
-    ::close(draft.file);
-    ::unlink(draft.name.c_str());
-    return true;
+    const auto entry = place(key);
+    if (!entry) {
+        return;
+    }
+    if (change) {
+        entry->folder.replace(entry->name, *change, key.directory == Directory::documents);
+    } else {
+        entry->folder.remove(entry->name);
+    }
 }
 
 }  // namespace fornelo

@@ -28,14 +28,45 @@ bool is_too_deep(std::string_view text) {
     return depth > max_depth;
 }
 
+/// Builds the value as the library's own parse does, and gives up at the first event after a stop.
+class StoppableBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    StoppableBuilder(Json& value, std::stop_token stop)
+        : json_sax_dom_parser(value, /*allow_exceptions=*/false), stop_(std::move(stop)) {}
+
+    bool null() { return going() && json_sax_dom_parser::null(); }
+    bool boolean(bool value) { return going() && json_sax_dom_parser::boolean(value); }
+    bool number_integer(Json::number_integer_t value) {
+        return going() && json_sax_dom_parser::number_integer(value);
+    }
+    bool number_unsigned(Json::number_unsigned_t value) {
+        return going() && json_sax_dom_parser::number_unsigned(value);
+    }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) {
+        return going() && json_sax_dom_parser::number_float(value, text);
+    }
+    bool string(Json::string_t& value) { return going() && json_sax_dom_parser::string(value); }
+    bool key(Json::string_t& value) { return going() && json_sax_dom_parser::key(value); }
+    bool start_object(std::size_t size) {
+        return going() && json_sax_dom_parser::start_object(size);
+    }
+    bool start_array(std::size_t size) { return going() && json_sax_dom_parser::start_array(size); }
+
+private:
+    bool going() const { return !stop_.stop_requested(); }
+
+    std::stop_token stop_;
+};
+
 }  // namespace
 
-std::optional<Json> parse(std::string_view text) {
+std::optional<Json> parse(std::string_view text, std::stop_token stop) {
     if (is_too_deep(text)) {
         return std::nullopt;
     }
-    Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (value.is_discarded()) {
+    Json value;
+    StoppableBuilder builder(value, std::move(stop));
+    if (!Json::sax_parse(text, &builder) || builder.is_errored()) {
         return std::nullopt;
     }
     return std::make_optional(std::move(value));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,9 @@ extern template class nlohmann::basic_json<>;
 /// absent value is null: `json::to_number(json::member(reply, "delay")).value_or(0)`.
 namespace fornelo::json {
 
-/// Nothing for a text that is not JSON, or is nested more deeply than any honest record.
-std::optional<Json> parse(std::string_view text);
+/// Nothing for a text that is not JSON, or is nested more deeply than any honest record; nothing
+/// too once `stop` is asked, which ends the parse at its next value.
+std::optional<Json> parse(std::string_view text, std::stop_token stop = {});
 
 /// One line. Bytes that are not UTF-8 become U+FFFD; `Json::dump` would throw on them.
 std::string dump(const Json& value);

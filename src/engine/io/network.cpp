@@ -16,7 +16,7 @@ Task Network::get(const Owner& owner, const std::string& url, Listener listener)
     return start(owner, url, {}, std::move(listener));
 }
 
-Task Network::start(const Owner& owner, const std::string& url, Listener read, Listener listener) {
+Task Network::start(const Owner& owner, const std::string& url, Step read, Listener listener) {
     const auto request = std::make_shared<Request>();
     request->owner = owner.lifetime();
     request->read = std::move(read);
@@ -27,7 +27,7 @@ Task Network::start(const Owner& owner, const std::string& url, Listener read, L
 }
 
 Task Network::download(const Owner& owner, Download download, DownloadListener listener) {
-    const auto store = [download, &files = files_](const HttpReply& reply) {
+    const auto store = [download, &files = files_](const HttpReply& reply, std::stop_token) {
         return reply.ok() && !reply.response.empty() &&
                (!download.accept || download.accept(reply)) &&
                files.write(download.filename, reply.response);
@@ -69,7 +69,7 @@ void Network::hand_over(const std::shared_ptr<Request>& request) {
     const auto reply = std::make_shared<const HttpReply>(std::move(*request->reply));
     request->reply.reset();
     worker_.run(
-        request, [read = request->read, reply](std::stop_token) { read(*reply); },
+        request, [read = request->read, reply](std::stop_token stop) { read(*reply, stop); },
         [request, reply] {
             if (request->listener) {
                 request->listener(*reply);

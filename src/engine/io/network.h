@@ -27,14 +27,21 @@ struct Download {
 /// Requests that are bound to an owner. A listener is called once, in a later frame, and never
 /// after its request was cancelled or its owner ended.
 class Network {
+    /// What a reader returns, with or without a stop token.
+    template <class Read>
+    struct ReadResult : std::invoke_result<Read, const HttpReply&> {};
+    template <std::invocable<const HttpReply&, std::stop_token> Read>
+    struct ReadResult<Read> : std::invoke_result<Read, const HttpReply&, std::stop_token> {};
+
 public:
     using Listener = std::function<void(const HttpReply&)>;
     using DownloadListener = std::function<void(const HttpReply&, bool stored)>;
 
     /// Turns a reply into what its listener needs, off the frame: it runs on the worker's thread
-    /// (see Worker for what it may use), and must leave the frame little to do.
+    /// (see Worker for what it may use), and must leave the frame little to do. A long one stops
+    /// soon after its stop token is asked, by a cancel or a quit: what it returns then is dropped.
     template <class Value>
-    using Reader = std::function<Value(const HttpReply&)>;
+    using Reader = std::function<Value(const HttpReply&, std::stop_token)>;
 
     template <class Value>
     using ReadListener = std::function<void(const HttpReply&, Value&)>;
@@ -48,16 +55,15 @@ public:
     Task get(const Owner& owner, const std::string& url, Listener listener = {});
 
     /// The reply goes through `read` on the worker, and the listener hears both in a later frame.
-    /// Cancelling the task stops either step.
-    template <class Read, class Value = std::invoke_result_t<Read, const HttpReply&>>
+    /// Cancelling the task stops either step. A reader that is quick may leave out the stop token.
+    template <class Read, class Value = typename ReadResult<Read>::type>
     Task get(const Owner& owner, const std::string& url, Read read,
              std::type_identity_t<ReadListener<Value>> listener) {
         const auto value = std::make_shared<std::optional<Value>>();
         return start(
             owner, url,
-            [read = Reader<Value>(std::move(read)), value](const HttpReply& reply) {
-                *value = read(reply);
-            },
+            [read = reader<Value>(std::move(read)), value](
+                const HttpReply& reply, std::stop_token stop) { *value = read(reply, stop); },
             [this, listener = std::move(listener), value](const HttpReply& reply) {
                 listener(reply, **value);
                 // What the listener left of it may be a large tree, which takes a while to free.
@@ -77,14 +83,27 @@ public:
     Signal<const std::string&> requested;
 
 private:
+    template <class Value, class Read>
+    static Reader<Value> reader(Read read) {
+        if constexpr (std::is_invocable_v<Read, const HttpReply&, std::stop_token>) {
+            return read;
+        } else {
+            return [read = std::move(read)](const HttpReply& reply, std::stop_token) {
+                return read(reply);
+            };
+        }
+    }
+
+    using Step = std::function<void(const HttpReply&, std::stop_token)>;
+
     struct Request : TaskState {
-        Listener read;  ///< On the worker, before the listener; may be empty.
+        Step read;  ///< On the worker, before the listener; may be empty.
         Listener listener;
         std::optional<HttpReply> reply;
         bool handed_over = false;  ///< To the worker.
     };
 
-    Task start(const Owner& owner, const std::string& url, Listener read, Listener listener);
+    Task start(const Owner& owner, const std::string& url, Step read, Listener listener);
     void hand_over(const std::shared_ptr<Request>& request);
     void drop_ended();
 

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include "failing_allocations.h"
+
 namespace fornelo {
 namespace {
 
@@ -124,6 +126,66 @@ TEST_F(WorkerTest, FinishTakesOnePieceOutOfTurn) {
     release.set_value();
     drain(worker);
     EXPECT_THAT(finished, ElementsAre("needed", "first"));
+}
+
+TEST_F(WorkerTest, FinishDropsATaskThatHasEndedAndCallsNothing) {
+    for (const bool by_its_owner : {false, true}) {
+        Worker worker(errors);
+        std::optional<Owner> owner(std::in_place);
+        const auto task = std::make_shared<TaskState>();
+        task->owner = owner->lifetime();
+        bool ran = false;
+        bool called = false;
+        worker.run(
+            task, [&ran](std::stop_token) { ran = true; }, [&called] { called = true; });
+        if (by_its_owner) {
+            owner.reset();
+        } else {
+            worker.cancel(task);
+        }
+        worker.finish(task);
+        drain(worker);
+        EXPECT_FALSE(called) << by_its_owner;
+        EXPECT_FALSE(ran) << by_its_owner;
+        EXPECT_EQ(worker.pending(), 0u);
+    }
+}
+
+// Whichever allocation of `run` fails, with however many pieces waiting before it, the piece is
+// not given at all, and those given before and after it are finished as ever.
+TEST_F(WorkerTest, ARunThatThrowsGivesNothingAndHoldsUpNothing) {
+    for (const int waiting : {0, 1, 6, 7, 31, 32}) {
+        for (int allocation = 0;; ++allocation) {
+            // The second thread starts with the first piece given after the busy one.
+            Worker worker(errors, 2);
+            std::promise<void> release;
+            std::vector<std::string> finished;
+            worker.run(
+                *this, [gate = release.get_future().share()](std::stop_token) { gate.wait(); },
+                [&] { finished.push_back("busy"); });
+            for (int piece = 0; piece < waiting; ++piece) {
+                worker.run(*this, [](std::stop_token) {});
+            }
+            fail_allocation(allocation);
+            try {
+                worker.run(
+                    *this, [](std::stop_token) {}, [&] { finished.push_back("given"); });
+            } catch (const std::bad_alloc&) {
+            }
+            const bool thrown = allow_allocations();
+            worker.run(
+                *this, [](std::stop_token) {}, [&] { finished.push_back("after"); });
+            release.set_value();
+            drain(worker);
+            if (!thrown) {
+                EXPECT_THAT(finished, ElementsAre("busy", "given", "after"));
+                EXPECT_GT(allocation, 1);
+                break;
+            }
+            EXPECT_THAT(finished, ElementsAre("busy", "after")) << waiting << ' ' << allocation;
+            EXPECT_EQ(worker.pending(), 0u);
+        }
+    }
 }
 
 TEST_F(WorkerTest, HeldResultsComeLateInOrderAndTheSameForTheSameSeed) {

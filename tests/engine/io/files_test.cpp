@@ -1,7 +1,9 @@
 #include "engine/io/files.h"
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -22,7 +24,9 @@ struct FilesTest : testing::Test {
         }
     }
 
-    std::vector<std::string> all_files() const {
+    /// What the disk holds, once the writes are done.
+    std::vector<std::string> all_files() {
+        files.flush();
         std::vector<std::string> names;
         for (const auto& entry : fs::recursive_directory_iterator(root.path())) {
             if (entry.is_regular_file()) {
@@ -71,19 +75,20 @@ TEST_F(FilesTest, NoNameLeavesItsDirectory) {
     EXPECT_EQ(files.read("secret", Directory::temporary), "kept");
 }
 
-TEST_F(FilesTest, AWriteThatRunsOutOfRoomSaysSoAndLeavesTheOldFile) {
+TEST_F(FilesTest, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
     ASSERT_TRUE(files.write("save", "old"));
+    files.flush();
 
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit tiny{8, usual.rlim_max};
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool written = files.write("save", "more than eight bytes");
+    EXPECT_TRUE(files.write("save", "more than eight bytes"));
+    files.flush();
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, handler);
 
-    EXPECT_FALSE(written);
     EXPECT_EQ(files.read("save"), "old");
     EXPECT_THAT(all_files(), UnorderedElementsAre("documents/save"));
 }
@@ -116,6 +121,64 @@ TEST_F(FilesTest, NothingOutsideIsReadWrittenOrRemovedThroughALink) {
     EXPECT_TRUE(fs::exists(outside / ".draft-abc123"));
     EXPECT_THAT(all_files(), UnorderedElementsAre("documents/save", "documents/cache/secret",
                                                   "resources/secret", "resources/.draft-abc123"));
+}
+
+// Another program swaps a folder of the temporary directory for a link to one outside, and back,
+// as fast as it can.
+TEST_F(FilesTest, NoReadOrWriteGoesOutsideWhileAFolderIsSwappedForALink) {
+    const fs::path outside = root.path() / "resources";
+    const fs::path folder = root.path() / "temporary/cache";
+    const fs::path kept = root.path() / "temporary/kept";
+    std::ofstream(outside / "file") << "outside";
+    fs::create_directory(folder);
+    std::ofstream(folder / "file") << "inside";
+    std::atomic<bool> done = false;
+    std::jthread swapper([&] {
+        while (!done) {
+            fs::rename(folder, kept);
+            fs::create_directory_symlink(outside, folder);
+            fs::remove(folder);
+            fs::rename(kept, folder);
+        }
+    });
+
+    int read_outside = 0;
+    for (int read = 0; read < 200'000; ++read) {
+        read_outside += files.read("cache/file", Directory::temporary) == "outside";
+    }
+    for (int write = 0; write < 20'000; ++write) {
+        std::ignore = files.write("cache/written", "ours", Directory::temporary);
+        files.remove("cache/file", Directory::temporary);
+    }
+    done = true;
+    swapper.join();
+
+    EXPECT_EQ(read_outside, 0);
+    EXPECT_THAT(all_files(), UnorderedElementsAre("resources/file", "temporary/cache/written"));
+}
+
+TEST_F(FilesTest, AFileReplacedDuringReadsIsReadWholeOldOrNew) {
+    const std::string old_content(100, 'o');
+    const std::string new_content(10'000, 'n');
+    const fs::path file = root.path() / "temporary/file";
+    const fs::path draft = root.path() / "temporary/draft";
+    std::ofstream(file) << old_content;
+    std::atomic<bool> done = false;
+    // Another program, which replaces the file as a whole.
+    std::jthread replacer([&] {
+        for (int write = 0; !done; ++write) {
+            std::ofstream(draft) << (write % 2 == 0 ? new_content : old_content);
+            fs::rename(draft, file);
+        }
+    });
+
+    int torn = 0;
+    for (int read = 0; read < 20'000; ++read) {
+        const auto content = files.read("file", Directory::temporary);
+        torn += content != old_content && content != new_content;
+    }
+    done = true;
+    EXPECT_EQ(torn, 0);
 }
 
 }  // namespace

@@ -16,6 +16,15 @@ TEST(Json, ParsingRefusesDamageAndAbsurdNesting) {
     EXPECT_TRUE(json::parse(R"(["\")" + nested(100) + "\"]").has_value());
 }
 
+TEST(Json, AParseAskedToStopGivesNothing) {
+    std::stop_source stop;
+    stop.request_stop();
+    for (const char* text : {"null", "true", "-1", "2", "0.5", R"("a")", "[]", R"({"a": 1})"}) {
+        EXPECT_TRUE(json::parse(text).has_value()) << text;
+        EXPECT_FALSE(json::parse(text, stop.get_token()).has_value()) << text;
+    }
+}
+
 TEST(Json, ATextCutInsideACharacterCanBeWrittenAndReadBack) {
     const std::string cut = std::string("pizza 🍕").substr(0, 8);
     const auto read = json::parse(json::dump({{cut, cut}}));

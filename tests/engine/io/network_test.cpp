@@ -1,9 +1,11 @@
 #include "engine/io/network.h"
 
+#include <atomic>
 #include <thread>
 
 #include <gmock/gmock.h>
 
+#include "engine/io/json.h"
 #include "support/test_runtime.h"
 
 namespace fornelo {
@@ -109,6 +111,34 @@ TEST_F(NetworkTest, AReadReplyIsNotHeardAfterCancelOrTheOwnersEndAndAThrowIsRepo
     runtime.wait(TestRuntime::frame_time);
     EXPECT_THAT(heard, ElementsAre("kept"));
     EXPECT_THAT(errors, ElementsAre("unreadable"));
+}
+
+// The runtime goes, as on a quit, while a large reply is being read: the reader is asked to stop,
+// and its parse gives up rather than run to its end.
+TEST_F(NetworkTest, AQuitStopsTheReaderOfALargeReply) {
+    std::string large = "[";
+    for (int element = 0; element < 1'000'000; ++element) {
+        large += R"({"name": "margherita", "price": 10},)";
+    }
+    large += "0]";
+    auto quitting = std::make_unique<TestRuntime>();
+    std::atomic<bool> begun = false;
+    std::atomic<bool> parsed = false;
+    quitting->network.get(
+        *quitting, "large",
+        [&](const HttpReply& reply, std::stop_token stop) {
+            begun = true;
+            parsed = json::parse(reply.response, stop).has_value();
+            return 0;
+        },
+        [](const HttpReply&, int) {});
+    ASSERT_TRUE(quitting->http.answer("large", {.status = 200, .response = large}));
+    quitting->update(TestRuntime::frame_time);
+    while (!begun) {
+        std::this_thread::yield();
+    }
+    quitting.reset();
+    EXPECT_FALSE(parsed);
 }
 
 TEST_F(NetworkTest, APausedReadReplyWaitsAndHoldsUpNoOther) {

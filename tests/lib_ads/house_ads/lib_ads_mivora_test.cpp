@@ -69,7 +69,9 @@ struct HouseAdsTest : testing::Test {
         });
     }
 
-    std::vector<std::string> stored_files() const {
+    /// What the disk holds once the writes are done.
+    std::vector<std::string> stored_files(Files& files) const {
+        files.flush();
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path())) {
             if (entry.is_regular_file() && entry.path().filename() != "lam_ref.json") {
@@ -206,7 +208,7 @@ TEST_F(HouseAdsTest, BadRepliesEndTheLoadAndStoreNothing) {
     }
     server.route("/mivora_xp.php", {.status = 503});
     EXPECT_EQ(ads.load().info, "creative status: 503");
-    EXPECT_THAT(stored_files(), IsEmpty());
+    EXPECT_THAT(stored_files(ads.engine.files), IsEmpty());
     EXPECT_THAT(requests("&cn="), IsEmpty());
 }
 
@@ -224,7 +226,7 @@ TEST_F(HouseAdsTest, BadImageNamesEndTheLoadBeforeAnyDownload) {
         serve(creative({{"assets", {{"b", address}}}}));
         EXPECT_EQ(ads.load().info, "Error: bad asset data" + address);
     }
-    EXPECT_THAT(stored_files(), ElementsAre("xpcache/t"));
+    EXPECT_THAT(stored_files(ads.engine.files), ElementsAre("xpcache/t"));
 }
 
 TEST_F(HouseAdsTest, AFailedImageIsNeverCached) {
@@ -246,7 +248,7 @@ TEST_F(HouseAdsTest, AFailedImageIsNeverCached) {
     for (const auto& [reply, info] : cases) {
         server.route("/pictures/*", reply);
         EXPECT_THAT(ads.load().info.value_or(""), info);
-        EXPECT_THAT(stored_files(), ElementsAre("xpcache/t"));
+        EXPECT_THAT(stored_files(ads.engine.files), ElementsAre("xpcache/t"));
     }
 }
 
@@ -460,8 +462,9 @@ TEST_F(HouseAdsTest, OnlyTheExtensionOfAPicturesFileNameGainsTheSuffix) {
     EXPECT_THAT(requests("/in.png.folder/"),
                 UnorderedElementsAre(EndsWith("/in.png.folder/close.png-hd.png"),
                                      EndsWith("/in.png.folder/PLAIN.PNG")));
-    EXPECT_THAT(stored_files(), UnorderedElementsAre("xpcache/t", "xpcache/close.png-hd.png",
-                                                     "xpcache/PLAIN.PNG", "xpcache_kept.json"));
+    EXPECT_THAT(stored_files(ads.engine.files),
+                UnorderedElementsAre("xpcache/t", "xpcache/close.png-hd.png", "xpcache/PLAIN.PNG",
+                                     "xpcache_kept.json"));
     ads.show();
     ads.settle_pictures();
     EXPECT_FALSE(ads.shows("cross_icon/xp_cancel.png"));
@@ -478,7 +481,7 @@ TEST_F(HouseAdsTest, ALinkedCacheIsReplacedAndWhatItLedToIsLeftAlone) {
     HouseAdsRig ads(options());
     EXPECT_TRUE(ads.load().success);
     EXPECT_FALSE(std::filesystem::is_symlink(data.path() / "xpcache"));
-    EXPECT_THAT(stored_files(),
+    EXPECT_THAT(stored_files(ads.engine.files),
                 UnorderedElementsAre("xpcache/precious.txt", "xpcache/fish_icon-hd.png",
                                      "xpcache_kept.json"));
     std::vector<std::string> left;
