@@ -137,6 +137,8 @@ TEST_F(PromotionInTheKitchen, AHouseAdTakesItsTurnBetweenTheNetworksAds) {
 TEST_F(PromotionInTheKitchen, AStartRemovesThePicturesThatNoStoredListNamesAndNothingElse) {
     namespace fs = std::filesystem;
     const auto pictures = [this] {
+        // Writes and removals are done behind the game.
+        game->engine.files.flush();
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(documents.path())) {
             if (entry.path().extension() == ".png") {

@@ -164,6 +164,7 @@ TEST_F(StateFiles, AStartRemovesTheDraftsThatAKillLeftInOurFoldersAndNothingElse
     }
     TestApp game(options);
     take_online_tour(game);
+    game.engine.files.flush();
     for (const auto& name : drafts) {
         EXPECT_FALSE(fs::exists(data.path() / name)) << name;
     }

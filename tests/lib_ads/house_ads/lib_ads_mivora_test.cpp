@@ -513,6 +513,7 @@ TEST_F(HouseAdsTest, TheCacheKeepsTheFilesOfTheLastCreativesAlone) {
     EXPECT_THAT(cached(), ElementsAre("p4-hd.png", "p5-hd.png", "p6-hd.png", "t4", "t5", "t6"));
     HouseAdsRig last(options());
     last.load();
+    last.engine.files.flush();
     EXPECT_THAT(cached(), ElementsAre("p5-hd.png", "p6-hd.png", "t5", "t6"));
 }
 

@@ -30,8 +30,10 @@ TestOptions options_for(const StandInServer& server) {
 }
 
 /// Decoding and blurring the real ones would take nearly all of the time.
-void shrink_house_ad_pictures(const Files& files) {
+void shrink_house_ad_pictures(Files& files) {
     namespace fs = std::filesystem;
+    // The downloads are written behind the game.
+    files.flush();
     const fs::path small = files.path("cross_icon/xp_spot_full.png", Directory::resources).value();
     const fs::path cache = files.path(house_ad_cache, Directory::documents).value();
     for (const auto& file : fs::directory_iterator(cache)) {
