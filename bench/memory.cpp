@@ -4,6 +4,7 @@
 
 #include "frame_meter.h"
 #include "places.h"
+#include "support/counting_codec.h"
 
 namespace fornelo {
 namespace {
@@ -43,7 +44,8 @@ void play_one_pizza(TestApp& game) {
 }
 
 void measure_memory(benchmark::State& state) {
-    TestApp game;
+    const CountingCodec codec;
+    TestApp game({.codec = &codec});
     std::vector<double> resident;
     for (auto _ : state) {
         state.SetIterationTime(time_of([&] { play_one_pizza(game); }) / 1000);
@@ -52,6 +54,9 @@ void measure_memory(benchmark::State& state) {
     state.counters["after_5_MB"] = resident.at(pizzas_to_warm_up - 1);
     state.counters["after_50_MB"] = resident.back();
     state.counters["peak_MB"] = megabytes("VmHWM:");
+    state.counters["png_decodes"] = codec.png_decodes.load();
+    state.counters["jpeg_decodes"] = codec.jpeg_decodes.load();
+    state.counters["header_reads"] = codec.header_reads.load();
 }
 
 const bool memory_registered = (add_benchmark("memory/pizzas", pizzas, measure_memory), true);

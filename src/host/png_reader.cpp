@@ -90,15 +90,18 @@ std::optional<PictureHeader> read_header(Decompression& png) {
     return read && is_plausible(header.size) ? std::optional(header) : std::nullopt;
 }
 
-/// Every kind of PNG comes out as 8-bit red, green, blue and alpha.
-void ask_for_rgba(png_structp png, png_infop info) {
+/// Every kind of PNG comes out as 8-bit red, green, blue and alpha. False when the picture has no
+/// transparency of its own, and so comes out opaque.
+bool ask_for_rgba(png_structp png, png_infop info) {
     png_set_expand(png);
     png_set_scale_16(png);
     png_set_gray_to_rgb(png);
-    if (!(png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) &&
-        !png_get_valid(png, info, PNG_INFO_tRNS)) {
+    const bool has_alpha = (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) ||
+                           png_get_valid(png, info, PNG_INFO_tRNS);
+    if (!has_alpha) {
         png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
     }
+    return has_alpha;
 }
 
 }  // namespace png_file
@@ -119,7 +122,7 @@ std::optional<Bitmap> read_png(std::string_view bytes, const DecodeRequest& requ
     png.warned();
     Bitmap bitmap(size);
     const bool decoded = png.attempt([&](png_structp png, png_infop info) {
-        png_file::ask_for_rgba(png, info);
+        const bool has_alpha = png_file::ask_for_rgba(png, info);
         const int passes = png_set_interlace_handling(png);
         png_read_update_info(png, info);
         if (png_get_rowbytes(png, info) != std::size_t(size.width) * sizeof(Pixel)) {
@@ -131,6 +134,10 @@ std::optional<Bitmap> read_png(std::string_view bytes, const DecodeRequest& requ
                     return false;
                 }
                 png_read_row(png, &bitmap.at(0, y).r, nullptr);
+                // A row is whole after the last pass, and still in the cache.
+                if (has_alpha && pass == passes - 1) {
+                    bitmap.premultiply_row(y);
+                }
             }
         }
         // Reads on to the end, past data that may go on beyond the last row.
@@ -140,7 +147,6 @@ std::optional<Bitmap> read_png(std::string_view bytes, const DecodeRequest& requ
     if (!decoded || png.warned()) {
         return std::nullopt;
     }
-    bitmap.premultiply();
     return bitmap;
 }
 

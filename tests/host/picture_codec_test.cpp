@@ -83,6 +83,12 @@ TEST(PictureCodec, ReadsEveryKindOfPng) {
          PNG_INTERLACE_ADAM7,
          {200, 100, 50},
          {200, 100, 50, 255}},
+        {"interlaced with alpha",
+         PNG_COLOR_TYPE_RGBA,
+         8,
+         PNG_INTERLACE_ADAM7,
+         {200, 100, 50, 128},
+         {100, 50, 25, 128}},
     };
     const PictureCodec codec;
     for (const PngKind& kind : kinds) {
@@ -91,7 +97,7 @@ TEST(PictureCodec, ReadsEveryKindOfPng) {
         const auto bitmap = codec.decode(bytes);
         ASSERT_TRUE(bitmap) << kind.name;
         EXPECT_EQ(bitmap->size, (PixelSize{8, 8})) << kind.name;
-        EXPECT_EQ(bitmap->at(5, 7), kind.decoded) << kind.name;
+        EXPECT_THAT(bitmap->pixels, testing::Each(kind.decoded)) << kind.name;
     }
 }
 

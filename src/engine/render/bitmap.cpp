@@ -33,6 +33,23 @@ Bitmap blur_rows_into_columns(const Bitmap& source, int reach) {
     return result;
 }
 
+/// The component times the alpha, both from 0 to 255, rounded: the same as (c * a + 127) / 255,
+/// without a division.
+std::uint8_t times_alpha(unsigned component, unsigned alpha) {
+    const unsigned product = component * alpha + 128;
+    return std::uint8_t((product + (product >> 8)) >> 8);
+}
+
+/// Without a branch, so that the compiler may do several pixels at once.
+void premultiply_pixels(Pixel* pixel, std::size_t count) {
+    for (Pixel* const end = pixel + count; pixel != end; ++pixel) {
+        const unsigned alpha = pixel->a;
+        pixel->r = times_alpha(pixel->r, alpha);
+        pixel->g = times_alpha(pixel->g, alpha);
+        pixel->b = times_alpha(pixel->b, alpha);
+    }
+}
+
 }  // namespace
 
 bool Bitmap::is_opaque() const {
@@ -40,13 +57,11 @@ bool Bitmap::is_opaque() const {
 }
 
 void Bitmap::premultiply() {
-    for (Pixel *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; ++pixel) {
-        if (const unsigned alpha = pixel->a; alpha != 255) {
-            pixel->r = (pixel->r * alpha + 127) / 255;
-            pixel->g = (pixel->g * alpha + 127) / 255;
-            pixel->b = (pixel->b * alpha + 127) / 255;
-        }
-    }
+    premultiply_pixels(pixels.data(), pixels.size());
+}
+
+void Bitmap::premultiply_row(int y) {
+    premultiply_pixels(&at(0, y), std::size_t(size.width));
 }
 
 void Bitmap::paste(const Bitmap& source, int left, int top) {

@@ -38,6 +38,7 @@ struct Bitmap {
 
     /// For pixels that have just come from a source with straight alpha.
     void premultiply();
+    void premultiply_row(int y);
 
     /// Copies another bitmap in; what falls outside is dropped.
     void paste(const Bitmap& source, int left, int top);

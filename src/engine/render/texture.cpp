@@ -7,6 +7,7 @@ namespace fornelo {
 Texture::Texture(Textures& textures, PixelSize pixels, double density)
     : textures_(textures), pixels_(pixels), density_(density) {
     textures_.bytes_ += pixels_.bytes();
+    textures_.keep_within_budget();
 }
 
 Texture::~Texture() {
@@ -19,6 +20,10 @@ Texture::~Texture() {
     }
 }
 
+bool Texture::has_come() const {
+    return !decoding_ && (bitmap_ || (region_ && region_->texture != TextureId::none));
+}
+
 const TextureRegion& Texture::make_resident() {
     static const TextureRegion not_yet;
     if (bundled_file_.empty() && !loaded_ && !bitmap_) {
@@ -27,7 +32,8 @@ const TextureRegion& Texture::make_resident() {
     if (const TextureRegion* packed = textures_.atlas_.find(bundled_file_)) {
         return region_.emplace(*packed);
     }
-    if (decoding_ && !loaded_) {
+    if (decoding_ && !loaded_ && decoding_->active()) {
+        ++textures_.taken_out_of_turn_;
         textures_.pictures_.finish(decoding_);
     }
     if (decoding_ && decoding_->active()) {

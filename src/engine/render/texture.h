@@ -41,6 +41,8 @@ public:
 private:
     friend class Textures;
 
+    /// Whether its pixels are here or on the device.
+    bool has_come() const;
     const TextureRegion& make_resident();
     const TextureRegion& upload(const Bitmap& bitmap);
     bool belongs_in_atlas() const { return !bundled_file_.empty() && Atlas::takes(pixels_); }

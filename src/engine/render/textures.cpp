@@ -61,28 +61,43 @@ Textures::Textures(Runtime& runtime, Renderer& renderer)
       pictures_(runtime.pictures),
       renderer_(renderer),
       codec_(runtime.codec),
+      budget_(std::size_t(budget_in_screens * screen_.pixels().width * screen_.pixels().height *
+                          sizeof(Pixel))),
       atlas_(renderer) {}
+
+struct Textures::Users {
+    Users(Textures& textures, std::string name, std::shared_ptr<Texture> texture)
+        : textures(textures), name(std::move(name)), texture(std::move(texture)) {}
+    Users(const Users&) = delete;
+    Users& operator=(const Users&) = delete;
+    ~Users() { textures.rest(name, std::move(texture)); }
+
+    Textures& textures;
+    std::string name;
+    std::shared_ptr<Texture> texture;
+};
 
 std::shared_ptr<Texture> Textures::bundled(const std::string& name) {
     if (auto shared = bundled_[name].lock()) {
         return shared;
     }
-    const File file = choose_file(name, Directory::resources);
-    const auto pixels = read_size(files_, file.name, Directory::resources, codec_);
-    if (!pixels) {
+    if (auto kept = resting_.take(name)) {
+        return share(name, std::move(kept));
+    }
+    const Header* header = bundled_header(name);
+    if (!header) {
         errors_.missing_asset.emit(name);
         return nullptr;
     }
-    auto texture = std::make_shared<Texture>(*this, *pixels, file.density);
-    texture->bundled_file_ = file.name;
-    bundled_[name] = texture;
-    if (!texture->belongs_in_atlas()) {
-        decode_off_frame(
-            *texture, [&files = files_, &codec = codec_, file = file.name](std::stop_token stop) {
-                return decode(files, codec, file, Directory::resources, {.stop = stop});
-            });
+    return share(name, make_bundled(*header));
+}
+
+std::vector<std::shared_ptr<Texture>> Textures::ask_ahead(const std::vector<std::string>& names) {
+    std::vector<std::shared_ptr<Texture>> asked;
+    for (const std::string& name : names) {
+        asked.push_back(bundled(name));
     }
-    return texture;
+    return asked;
 }
 
 std::shared_ptr<Texture> Textures::load(const std::string& name, Directory directory, double blur) {
@@ -114,6 +129,54 @@ std::shared_ptr<Texture> Textures::loaded(const std::string& name, Directory dir
                                           double blur) const {
     const auto found = loaded_.find(key_of(choose_file(name, directory), directory, blur));
     return found == loaded_.end() ? nullptr : found->second.lock();
+}
+
+const Textures::Header* Textures::bundled_header(const std::string& name) {
+    if (const auto found = bundled_headers_.find(name); found != bundled_headers_.end()) {
+        return &found->second;
+    }
+    const File file = choose_file(name, Directory::resources);
+    const auto pixels = read_size(files_, file.name, Directory::resources, codec_);
+    if (!pixels) {
+        return nullptr;
+    }
+    return &bundled_headers_.emplace(name, Header{file, *pixels}).first->second;
+}
+
+std::shared_ptr<Texture> Textures::make_bundled(const Header& header) {
+    auto texture = std::make_shared<Texture>(*this, header.pixels, header.file.density);
+    texture->bundled_file_ = header.file.name;
+    if (!texture->belongs_in_atlas()) {
+        decode_off_frame(*texture, [&files = files_, &codec = codec_,
+                                    file = header.file.name](std::stop_token stop) {
+            return decode(files, codec, file, Directory::resources, {.stop = stop});
+        });
+    }
+    return texture;
+}
+
+std::shared_ptr<Texture> Textures::share(const std::string& name,
+                                         std::shared_ptr<Texture> texture) {
+    Texture& shown = *texture;
+    std::shared_ptr<Texture> shared(std::make_shared<Users>(*this, name, std::move(texture)),
+                                    &shown);
+    bundled_[name] = shared;
+    return shared;
+}
+
+void Textures::rest(const std::string& name, std::shared_ptr<Texture> texture) {
+    // A picture of the atlas comes back from there for nothing. One whose pixels have not come
+    // is dropped, and its decoding with it.
+    if (texture->belongs_in_atlas() || !texture->has_come()) {
+        return;
+    }
+    resting_.keep(name, std::move(texture));
+    keep_within_budget();
+}
+
+void Textures::keep_within_budget() {
+    const std::size_t shown = bytes();
+    resting_.shrink_to(shown < budget_ ? budget_ - shown : 0);
 }
 
 std::shared_ptr<Texture> Textures::from_bitmap(Bitmap bitmap, double density,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ports/image_codec.h"
+#include "engine/render/resting_pictures.h"
 #include "engine/render/texture.h"
 #include "engine/runtime.h"
 
@@ -13,15 +14,25 @@ namespace fornelo {
 /// Makes textures, and shares those of bundled pictures and of loaded files. It outlives them all.
 /// On a dense screen a picture comes from its "-hd" twin where there is one. Pictures are decoded
 /// on the runtime's picture worker: a bundled one from when it is asked for, and waited for when
-/// it is first drawn; a loaded one drawn only once its pixels have come.
+/// it is first drawn; a loaded one drawn only once its pixels have come. A bundled picture that
+/// nobody shows any more stays on the device while the pictures of the moment leave it room
+/// within `budget`, so that a screen that comes again decodes nothing.
 class Textures {
 public:
+    /// The pixel memory that the pictures shown and those kept for later may take together, in
+    /// screens' worth. Those shown may take more: then none is kept.
+    static constexpr double budget_in_screens = 24;
+
     Textures(Runtime& runtime, Renderer& renderer);
     Textures(const Textures&) = delete;
     Textures& operator=(const Textures&) = delete;
 
     /// A picture of the resources. Null, and reported, when it is missing.
     std::shared_ptr<Texture> bundled(const std::string& name);
+
+    /// Bundled pictures that are to be shown soon, asked for now so that their pixels have come
+    /// by then. They are kept for as long as what this returns is held. The missing are reported.
+    std::vector<std::shared_ptr<Texture>> ask_ahead(const std::vector<std::string>& names);
 
     /// A picture that may be anything. It is decoded on the worker, no larger than the screen (a
     /// larger one is scaled down), and draws nothing until its pixels have come, or at all if
@@ -52,7 +63,16 @@ public:
     std::uint64_t revision() const { return revision_; }
 
     /// The pixel memory of the pictures that are in use.
-    std::size_t bytes() const { return bytes_; }
+    std::size_t bytes() const { return bytes_ - resting_.bytes(); }
+
+    /// Bytes: see `budget_in_screens`.
+    std::size_t budget() const { return budget_; }
+
+    /// The pixel memory of the bundled pictures that nobody uses, kept for later.
+    std::size_t resting_bytes() const { return resting_.bytes(); }
+
+    /// How many pictures a frame has had to decode, or wait for, before it could draw them.
+    int taken_out_of_turn() const { return taken_out_of_turn_; }
 
 private:
     friend class Texture;
@@ -62,6 +82,15 @@ private:
         double density;
     };
 
+    /// What a bundled picture's header says, read once.
+    struct Header {
+        File file;
+        PixelSize pixels;
+    };
+
+    /// The users of a bundled picture: when the last of them has gone, the picture rests.
+    struct Users;
+
     /// How a loaded picture is decoded.
     struct Plan {
         std::string file;
@@ -70,6 +99,16 @@ private:
         double density;
         int blur_radius;  ///< In decoded pixels.
     };
+
+    /// Null when the picture is missing.
+    const Header* bundled_header(const std::string& name);
+    std::shared_ptr<Texture> make_bundled(const Header& header);
+    /// Hands the picture out to a first user.
+    std::shared_ptr<Texture> share(const std::string& name, std::shared_ptr<Texture> texture);
+    /// When its last user has gone.
+    void rest(const std::string& name, std::shared_ptr<Texture> texture);
+    /// Lets resting pictures go until all fit into the budget, or none is left.
+    void keep_within_budget();
 
     File choose_file(const std::string& name, Directory directory) const;
     std::optional<Plan> plan(const File& file, Directory directory, double blur) const;
@@ -100,14 +139,19 @@ private:
     Worker& pictures_;
     Renderer& renderer_;
     const ImageCodec& codec_;
+    const std::size_t budget_;
     Atlas atlas_;
+    std::map<std::string, Header> bundled_headers_;
     std::map<std::string, std::weak_ptr<Texture>> bundled_;
     std::map<std::string, std::weak_ptr<Texture>> loaded_;
     std::uint64_t revision_ = 0;
-    std::size_t bytes_ = 0;
+    std::size_t bytes_ = 0;     ///< Of every texture, resting ones too.
     std::size_t uploaded_ = 0;  ///< In this frame.
     bool upload_all_ = false;
     bool bounds_uploads_ = true;
+    int taken_out_of_turn_ = 0;
+    /// Last, for its textures use the members above as they go.
+    RestingPictures resting_;
 };
 
 }  // namespace fornelo

@@ -3,8 +3,10 @@
 namespace fornelo {
 namespace {
 
+const std::string cloth_file = "scene-3_bg.png";
+
 Image& lay_cloth(Group& group) {
-    auto& cloth = group.add<Image>("scene-3_bg.png", Size{700, 713}, Screen::centre);
+    auto& cloth = group.add<Image>(cloth_file, Size{700, 713}, Screen::centre);
     cloth.to_back();
     return cloth;
 }
@@ -35,6 +37,10 @@ void Table::serve(const ItemRecord& dough, Millis fade_time) {
     lay_plate(serving_, dough);
     serving_.alpha = 0;
     serving_.tween({.time = fade_time, .alpha = 1});
+}
+
+std::vector<std::string> Table::serving_pictures(const ItemRecord& dough) {
+    return {cloth_file, dough.plate_image};
 }
 
 void Table::set_serving_background(bool shown) {

@@ -21,6 +21,9 @@ public:
     /// Fades in the cloth and the plate that suits the dough.
     void serve(const ItemRecord& dough, Millis fade_time);
 
+    /// The pictures that `serve` shows.
+    static std::vector<std::string> serving_pictures(const ItemRecord& dough);
+
     /// True lays the cloth under the plate; false takes it away and leaves the plate.
     void set_serving_background(bool shown);
 

@@ -16,22 +16,47 @@ constexpr Millis flicker_delay = 100;
 /// Each flickering picture keeps its running fade under this name.
 const std::string flicker = "flicker";
 
+const std::string oven_walls_file = "scene-2_bg.png";
+const std::vector<std::string> heat_filter_files{"scene-2_filter-1.png", "scene-2_filter-2.png"};
+
+/// The old devices have one steady fire and no heat.
+int fire_frames_on(const Layout& layout) {
+    return layout.is_old_apple ? 1 : fire_frame_count;
+}
+
+std::string fire_frame_file(int number) {
+    return fmt::format("scene-2_fire-{}.png", number);
+}
+
 }  // namespace
+
+std::vector<std::string> OvenInterior::pictures(const Layout& layout) {
+    std::vector<std::string> files{oven_walls_file};
+    for (int number = 1; number <= fire_frames_on(layout); ++number) {
+        files.push_back(fire_frame_file(number));
+    }
+    if (!layout.is_old_apple) {
+        files.insert(files.end(), heat_filter_files.begin(), heat_filter_files.end());
+    }
+    const auto smoke = oven_smoke().type.images;
+    files.insert(files.end(), smoke.begin(), smoke.end());
+    return files;
+}
 
 OvenInterior::OvenInterior(Parent parent, const Kitchen& kitchen)
     : Group(parent),
       heat_(kitchen.effects_layer.add<Group>()),
       smoke_(kitchen.effects_layer.add<Emitter>(oven_smoke())) {
     const Layout& layout = kitchen.layout;
-    add<Image>("scene-2_bg.png", layout.visible.size(), Screen::centre);
-    for (int number = 1; number <= (layout.is_old_apple ? 1 : fire_frame_count); ++number) {
-        auto& fire = add<Image>(fmt::format("scene-2_fire-{}.png", number), Size{386, 252},
+    add<Image>(oven_walls_file, layout.visible.size(), Screen::centre);
+    for (int number = 1; number <= fire_frames_on(layout); ++number) {
+        auto& fire = add<Image>(fire_frame_file(number), Size{386, 252},
                                 Vec2{Screen::centre.x, layout.calcY(fire_row)});
         fire.alpha = number == 1 ? 1 : 0;
         fire_frames_.push_back(&fire);
     }
     if (!layout.is_old_apple) {
-        for (const char* file : {"scene-2_filter-1.png", "scene-2_filter-2.png"}) {
+        for (const std::string& file : heat_filter_files) {
             auto& filter = heat_->add<Image>(file, heat_filter_size, Screen::centre);
             filter.alpha = 0;
             heat_filters_.push_back(&filter);

@@ -11,6 +11,9 @@ class OvenInterior : public Group {
 public:
     OvenInterior(Parent parent, const Kitchen& kitchen);
 
+    /// The pictures that it shows on this device.
+    static std::vector<std::string> pictures(const Layout& layout);
+
     /// Puts the fire and the heat out at once, before the serving table comes in over them. The
     /// walls stay until the oven is removed.
     void stop_oven_effects();

@@ -19,6 +19,7 @@ constexpr Color back_strip_colour{0.2, 0.2, 0.2};
 constexpr Color front_strip_colour{1, 0.6, 0.9686274509803922};
 constexpr Millis clock_delay = 1200;
 constexpr double clock_volume = 0.2;
+const std::string shovel_file = "scene_shovel.png";
 
 }  // namespace
 
@@ -30,6 +31,9 @@ OvenSequence::OvenSequence(const Kitchen& kitchen, Table& table, Pizza& pizza, C
       below_y_(kitchen.layout.calcYBottom(kitchen.layout.visible.height())),
       shovel_in_y_(kitchen.layout.calcYBottom(shovel_row) + kitchen.pizza_y_offset),
       oven_y_(rest_y - kitchen.pizza_y_offset + 2 * kitchen.layout.visible.top) {
+    std::vector<std::string> going_in = OvenInterior::pictures(kitchen.layout);
+    going_in.push_back(shovel_file);
+    pictures_ahead_ = kitchen.game_root.engine().textures.ask_ahead(going_in);
     zoom_out();
 }
 
@@ -55,7 +59,7 @@ void OvenSequence::bring_shovel() {
     const double screen_bottom =
         Screen::centre.y + kitchen_.layout.visible.height() / 2 / zoomed_out;
     shovel_ = kitchen_.shovelGroup.add<Image>(
-        {.file = "scene_shovel.png",
+        {.file = shovel_file,
          .size = Size{360, 619},
          .position = {Screen::centre.x, std::max(below_y_, screen_bottom)},
          .anchor = anchors::top_centre});
@@ -78,6 +82,10 @@ void OvenSequence::enter_oven() {
     oven_zoom_group_->set_scale(1);
     table_.fade_out_kitchen_background(zoomed_out, dissolve_time);
     interior_ = kitchen_.oven_layer.add<OvenInterior>(kitchen_);
+    std::vector<std::string> coming_out = Table::serving_pictures(pizza_.chosen_dough());
+    const auto steam = pizza_steam({}).type.images;
+    coming_out.insert(coming_out.end(), steam.begin(), steam.end());
+    pictures_ahead_ = kitchen_.game_root.engine().textures.ask_ahead(coming_out);
     add_progress_bar();
     kitchen_.sounds.fireSound(1);
     play_shovel_sound(Slide::in);
@@ -118,6 +126,7 @@ void OvenSequence::serve() {
 }
 
 void OvenSequence::finish() {
+    pictures_ahead_.clear();
     interior_.remove();
     shovel_.remove();
     kitchen_.game_root.insert_above(kitchen_.oven_layer, kitchen_.tableGroup);

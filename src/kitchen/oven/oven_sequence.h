@@ -46,6 +46,10 @@ private:
     const double shovel_in_y_;
     const double oven_y_;
 
+    /// The pictures of the sequence's next part, asked for ahead so that they have been decoded
+    /// when they are shown.
+    std::vector<std::shared_ptr<Texture>> pictures_ahead_;
+
     Handle<Group> oven_zoom_group_;
     Handle<Image> shovel_;
     Handle<OvenInterior> interior_;

@@ -1,13 +1,12 @@
-#include <atomic>
-#include <future>
-
 #include <gmock/gmock.h>
 
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/snapshot.h"
 #include "engine/display/text.h"
+#include "support/counting_codec.h"
 #include "support/expected_errors.h"
+#include "support/held_pictures.h"
 #include "support/server/hostile_pictures.h"
 #include "support/test_engine.h"
 
@@ -147,30 +146,18 @@ TEST(Textures, APictureThatCostsTooMuchToDecodeIsLeftOut) {
 }
 
 TEST(Textures, ADroppedPictureIsNeverDecoded) {
-    struct CountingCodec : PictureCodec {
-        std::optional<Bitmap> decode(std::string_view bytes,
-                                     const DecodeRequest& request) const override {
-            ++decoded;
-            return PictureCodec::decode(bytes, request);
-        }
-        mutable std::atomic<int> decoded = 0;
-    } codec;
+    const CountingCodec codec;
     TestEngine rig({.codec = &codec});
     ASSERT_TRUE(rig.engine.files.write("poster.jpg", progressive_jpeg(512, 512)));
-    // Keeps every worker busy while the picture is dropped.
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    for (std::size_t thread = 0; thread < Runtime::picture_threads; ++thread) {
-        rig.engine.pictures.run(rig, [gate = released](std::stop_token) { gate.wait(); });
-    }
+    HeldPictureThreads held(rig);
     rig.engine.textures.load("poster.jpg", Directory::documents).reset();
-    release.set_value();
+    held.release();
     rig.wait(100);
-    EXPECT_EQ(codec.decoded, 0);
+    EXPECT_EQ(codec.decodes(), 0);
     rig.engine.stage.add<Image>(
         {.texture = rig.engine.textures.load("poster.jpg", Directory::documents)});
     rig.wait(100);
-    EXPECT_EQ(codec.decoded, 1);
+    EXPECT_EQ(codec.decodes(), 1);
 }
 
 TEST(Drawing, BatchesSmallPicturesAndSkipsWhatIsCoveredOrUnchanged) {
