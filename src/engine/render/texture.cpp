@@ -62,14 +62,16 @@ const TextureRegion& Texture::upload(const Bitmap& bitmap) {
         return region_.emplace(textures_.atlas_.add(bundled_file_, bitmap));
     }
     region_ = {.texture = renderer.create_texture(bitmap.size, Renderer::Use::picture),
-               .opaque = bitmap.is_opaque()};
+               .opaque = opaque_.value_or(bitmap.is_opaque())};
     renderer.upload(region_->texture, 0, 0, bitmap);
     return *region_;
 }
 
-void Texture::arrive(std::optional<Bitmap> bitmap, std::optional<PixelSummary> summary) {
+void Texture::arrive(std::optional<Bitmap> bitmap, std::optional<PixelSummary> summary,
+                     std::optional<bool> opaque) {
     decoding_.reset();
     summary_ = std::move(summary);
+    opaque_ = opaque;
     if (!bitmap && !loaded_) {
         textures_.errors_.missing_asset.emit(bundled_file_);
     }

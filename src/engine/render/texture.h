@@ -48,7 +48,9 @@ private:
     bool belongs_in_atlas() const { return !bundled_file_.empty() && Atlas::takes(pixels_); }
 
     /// The end of the decoding, on the frame.
-    void arrive(std::optional<Bitmap> bitmap, std::optional<PixelSummary> summary = {});
+    /// `opaque` tells of the bitmap, when it was looked at off the frame.
+    void arrive(std::optional<Bitmap> bitmap, std::optional<PixelSummary> summary = {},
+                std::optional<bool> opaque = {});
 
     Textures& textures_;
     PixelSize pixels_;
@@ -60,6 +62,7 @@ private:
     /// The decoding on the pictures worker, until its pixels come.
     std::shared_ptr<TaskState> decoding_;
     std::optional<Bitmap> bitmap_;
+    std::optional<bool> opaque_;  ///< Of `bitmap_`, when that is known.
     std::optional<PixelSummary> summary_;
 
     /// A loaded picture is drawn only once its pixels have come, so that a frame never waits for

@@ -96,6 +96,9 @@ std::vector<std::shared_ptr<Texture>> Textures::ask_ahead(const std::vector<std:
     std::vector<std::shared_ptr<Texture>> asked;
     for (const std::string& name : names) {
         asked.push_back(bundled(name));
+        if (asked.back()) {
+            ahead_.push_back(asked.back());
+        }
     }
     return asked;
 }
@@ -205,6 +208,18 @@ void Textures::draw_into(Texture& target, const DrawList& list) {
 void Textures::open_uploads() {
     uploaded_ = 0;
     bounds_uploads_ = !std::exchange(upload_all_, false);
+    std::erase_if(ahead_, [this](const std::weak_ptr<Texture>& asked) {
+        const auto texture = asked.lock();
+        if (!texture || texture->region_) {
+            return true;
+        }
+        // Its decoding is not taken out of turn: it waits for a later frame.
+        if (!texture->bitmap_ || !may_upload(texture->pixels_.bytes())) {
+            return false;
+        }
+        texture->region();
+        return true;
+    });
 }
 
 void Textures::decode_off_frame(Texture& texture,
@@ -215,6 +230,7 @@ void Textures::decode_off_frame(Texture& texture,
     struct Result {
         std::optional<Bitmap> bitmap;
         std::optional<PixelSummary> summary;
+        bool opaque = false;  ///< Looked at here, since it takes a pass over every pixel.
     };
     // Written on the worker, read on the frame once the worker has said that it is done.
     auto result = std::make_shared<Result>();
@@ -222,12 +238,16 @@ void Textures::decode_off_frame(Texture& texture,
         texture.decoding_,
         [result, summarise, decode = std::move(decode)](std::stop_token stop) {
             result->bitmap = decode(stop);
-            if (summarise && result->bitmap) {
+            if (!result->bitmap) {
+                return;
+            }
+            result->opaque = result->bitmap->is_opaque();
+            if (summarise) {
                 result->summary.emplace(*result->bitmap);
             }
         },
         [&texture, result] {
-            texture.arrive(std::move(result->bitmap), std::move(result->summary));
+            texture.arrive(std::move(result->bitmap), std::move(result->summary), result->opaque);
         });
 }
 

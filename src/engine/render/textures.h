@@ -31,7 +31,8 @@ public:
     std::shared_ptr<Texture> bundled(const std::string& name);
 
     /// Bundled pictures that are to be shown soon, asked for now so that their pixels have come
-    /// by then. They are kept for as long as what this returns is held. The missing are reported.
+    /// by then, and are put on the device by the frames before, within their allowance. They
+    /// are kept for as long as what this returns is held. The missing are reported.
     std::vector<std::shared_ptr<Texture>> ask_ahead(const std::vector<std::string>& names);
 
     /// A picture that may be anything. It is decoded on the worker, no larger than the screen (a
@@ -53,7 +54,8 @@ public:
     std::shared_ptr<Texture> target(Size size, double density);
     void draw_into(Texture& target, const DrawList& list);
 
-    /// Before each frame's drawing: opens the frame's allowance of uploads.
+    /// Before each frame's drawing: opens the frame's allowance of uploads, and spends it first
+    /// on the pictures asked for ahead whose pixels have come.
     void open_uploads();
 
     /// The next drawing puts all pictures that have come on the device, as a screenshot needs.
@@ -150,6 +152,7 @@ private:
     bool upload_all_ = false;
     bool bounds_uploads_ = true;
     int taken_out_of_turn_ = 0;
+    std::vector<std::weak_ptr<Texture>> ahead_;  ///< Asked for ahead, and not yet on the device.
     /// Last, for its textures use the members above as they go.
     RestingPictures resting_;
 };
