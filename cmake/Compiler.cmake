@@ -14,11 +14,17 @@ if(FORNELO_SANITIZE)
     add_link_options(${sanitizers})
     add_library(sanitizer_settings OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_settings.cpp)
     link_libraries(sanitizer_settings)
-    # The objects carry their intermediate code beside their machine code, so that one link,
-    # fornelo-odr, can compare the types that every file defines. The other links ignore it.
-    add_compile_options(-flto=auto -ffat-lto-objects)
     add_link_options(-fno-lto)
 endif()
+
+# With the sanitizers, the objects of the game, the test support and the panels carry their
+# intermediate code beside their machine code, so that one link, fornelo-odr, can compare the
+# types that every file defines. The other links ignore it, and the tests' own objects lack it.
+function(fornelo_keep_types target)
+    if(FORNELO_SANITIZE)
+        target_compile_options(${target} PRIVATE -flto=auto -ffat-lto-objects)
+    endif()
+endfunction()
 
 find_program(MOLD mold)
 if(MOLD)
@@ -33,6 +39,7 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 add_library(fornelo_headers OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
 target_link_libraries(fornelo_headers PUBLIC fmt::fmt nlohmann_json::nlohmann_json)
 target_precompile_headers(fornelo_headers PRIVATE ${FORNELO_COMMON_HEADERS})
+fornelo_keep_types(fornelo_headers)
 
 # Makes the library fornelo_<folder> of all sources below a folder; further arguments are linked.
 function(fornelo_library folder)
@@ -41,4 +48,5 @@ function(fornelo_library folder)
     add_library(fornelo_${folder} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
     target_include_directories(fornelo_${folder} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(fornelo_${folder} PUBLIC ${ARGN})
+    fornelo_keep_types(fornelo_${folder})
 endfunction()
