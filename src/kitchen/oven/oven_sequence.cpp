@@ -2,6 +2,7 @@
 
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
+#include "engine/engine.h"
 #include "kitchen/oven/baking.h"
 #include "kitchen/oven/vapours.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/display/shapes.h"
+#include "engine/render/texture.h"
 #include "lib_ads/house_ads/drawn_area.h"
 
 namespace fornelo {
