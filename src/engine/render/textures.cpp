@@ -62,6 +62,7 @@ Textures::Textures(Runtime& runtime, Renderer& renderer)
       pictures_(runtime.pictures),
       renderer_(renderer),
       codec_(runtime.codec),
+      decode_memory_(runtime.decode_memory),
       budget_(std::size_t(budget_in_screens * screen_.pixels().width * screen_.pixels().height *
                           sizeof(Pixel))),
       atlas_(renderer) {}
@@ -222,9 +223,8 @@ void Textures::decode_loaded(Texture& texture, const LoadedHeader& header, doubl
     }
     decode_off_frame(
         texture,
-        [&files = files_, &codec = codec_, planned](std::stop_token stop) {
-            return decode_planned(files, codec, planned, stop);
-        },
+        [&files = files_, &codec = codec_, &memory = decode_memory_, planned](
+            std::stop_token stop) { return decode_planned(files, codec, memory, planned, stop); },
         true);
 }
 
@@ -377,9 +377,10 @@ std::optional<Bitmap> Textures::decode(const Files& files, const ImageCodec& cod
 }
 
 std::optional<Bitmap> Textures::decode_planned(const Files& files, const ImageCodec& codec,
-                                               const Plan& plan, std::stop_token stop) {
-    auto bitmap =
-        decode(files, codec, plan.file, plan.directory, {.at_least = plan.pixels, .stop = stop});
+                                               DecodeMemory& memory, const Plan& plan,
+                                               std::stop_token stop) {
+    auto bitmap = decode(files, codec, plan.file, plan.directory,
+                         {.at_least = plan.pixels, .stop = stop, .memory = &memory});
     if (!bitmap || stop.stop_requested()) {
         return std::nullopt;
     }

@@ -167,7 +167,8 @@ private:
                                         const std::string& file, Directory directory,
                                         const DecodeRequest& request);
     static std::optional<Bitmap> decode_planned(const Files& files, const ImageCodec& codec,
-                                                const Plan& plan, std::stop_token stop);
+                                                DecodeMemory& memory, const Plan& plan,
+                                                std::stop_token stop);
 
     /// Whether this frame may still put so many bytes on the device. The first always may, and
     /// so does a small picture.
@@ -179,6 +180,7 @@ private:
     Worker& pictures_;
     Renderer& renderer_;
     const ImageCodec& codec_;
+    DecodeMemory& decode_memory_;
     const std::size_t budget_;
     Atlas atlas_;
     std::map<std::string, Header> bundled_headers_;
