@@ -88,6 +88,11 @@ const bool posters_registered = [] {
                   [](auto& state) { browse(state, progressive_jpeg(poster_side, poster_side)); });
     add_benchmark("memory/posters_hidden_frame", 1,
                   [](auto& state) { browse(state, hidden_frame_jpeg(20000, 20000)); });
+    // Honest progressions, each of whose decodes holds its coefficients at full size.
+    add_benchmark("memory/posters_many_scans", 1, [](auto& state) {
+        constexpr int scans = 99;
+        browse(state, many_scans_jpeg(poster_side, scans));
+    });
     add_benchmark("memory/posters_scan_bomb", 1, [](auto& state) {
         constexpr int scans = 20000;
         browse(state, scan_bomb_jpeg(poster_side, scans));

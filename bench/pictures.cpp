@@ -6,6 +6,7 @@
 #include "lib_ads/house_ads/house_ads_fixture.h"
 #include "support/server/default_routes.h"
 #include "support/server/heavy_layouts.h"
+#include "support/server/hostile_pngs.h"
 #include "support/server/huge_pictures.h"
 #include "support/test_app.h"
 
@@ -103,6 +104,15 @@ void browse_carousel(benchmark::State& state, std::size_t games) {
 const bool pictures_registered = [] {
     add_benchmark("pictures/house_ad_16_huge", picture_frames, [](auto& state) {
         show_house_ad(state, huge_house_ad({4096, 4096, 16, 16, false}));
+    });
+    // Pictures whose every header read walks through 20,000 empty chunks, about 240 KB.
+    add_benchmark("pictures/house_ad_240_heavy_headers", picture_frames, [](auto& state) {
+        constexpr int side = 256;
+        constexpr int chunks = 20'000;
+        show_house_ad(state, [](StandInServer& server) {
+            serve_house_ad_of(server, "bench", with_empty_chunks(plain_png(side, side), chunks), 58,
+                              240, true);
+        });
     });
     add_benchmark("pictures/house_ad_250_blurs", picture_frames, [](auto& state) {
         show_house_ad(state, huge_house_ad({4096, 4096, 1, 250, true}));

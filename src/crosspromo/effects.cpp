@@ -22,8 +22,13 @@ void add_picture(Group& group, const std::string& file, Size size, Directory dir
                  PictureBudget* budget) {
     auto texture =
         budget ? budget->load(file, directory) : group.engine().textures.load(file, directory);
-    if (texture) {
-        group.add<Image>({.file = file, .size = size, .texture = std::move(texture)});
+    if (!texture) {
+        return;
+    }
+    auto& image = group.add<Image>({.file = file, .size = size, .texture = texture});
+    if (texture->awaits_header()) {
+        // One whose header turns out to be no picture's, or too large, is left out after all.
+        texture->when_left_out([picture = Handle<Image>(image)] { picture.remove(); });
     }
 }
 

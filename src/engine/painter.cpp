@@ -43,13 +43,16 @@ std::optional<Bitmap> capture(DisplayObject& object, const Box& area) {
     return engine.renderer.read_pixels(target->region().texture);
 }
 
-bool save_jpeg(DisplayObject& object, const Box& area, const std::string& name,
-               Directory directory) {
+std::optional<PixelSize> save_jpeg(DisplayObject& object, const Box& area, const std::string& name,
+                                   Directory directory) {
     Engine& engine = object.engine();
     const Box part = object.content_bounds().overlap(area).overlap(engine.screen.visible());
     const auto pixels = part.empty() ? std::nullopt : capture(object, part);
     const auto bytes = pixels ? engine.codec.encode_jpeg(*pixels) : std::nullopt;
-    return bytes && engine.files.write(name, *bytes, directory);
+    if (!bytes || !engine.files.write(name, *bytes, directory)) {
+        return std::nullopt;
+    }
+    return pixels->size;
 }
 
 }  // namespace fornelo

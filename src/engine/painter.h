@@ -27,8 +27,9 @@ private:
 /// The pixels of an object over black, as they would lie in this area of the screen.
 std::optional<Bitmap> capture(DisplayObject& object, const Box& area);
 
-/// Saves the part of an object that lies in this area of the screen; false when that fails.
-[[nodiscard]] bool save_jpeg(DisplayObject& object, const Box& area, const std::string& name,
-                             Directory directory);
+/// Saves the part of an object that lies in this area of the screen. The picture's size; absent
+/// when that fails.
+[[nodiscard]] std::optional<PixelSize> save_jpeg(DisplayObject& object, const Box& area,
+                                                 const std::string& name, Directory directory);
 
 }  // namespace fornelo

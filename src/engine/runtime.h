@@ -66,6 +66,8 @@ public:
     Files files;
     /// Replies, downloads and files.
     Worker worker{errors};
+    /// What the pictures being decoded hold beside their pixels. It outlives the decodes.
+    DecodeMemory decode_memory;
     /// Decoding pictures, so that a slow one holds up no reply. They stand alone, so a few
     /// decode side by side.
     Worker pictures{errors, picture_threads};

@@ -107,11 +107,16 @@ std::optional<PictureHeader> read_header(Decompression& jpeg) {
     if (!read || !is_plausible(size)) {
         return std::nullopt;
     }
+    const auto components = std::size_t(std::max(info.num_components, 1));
+    const bool progressive = info.progressive_mode != FALSE;
+    // Two bytes a coefficient, in whole blocks of eight by eight.
+    const auto in_blocks = [](int side) { return (std::size_t(side) + 7) / 8 * 8; };
     return PictureHeader{
         .size = size,
-        .raw_bytes = std::size_t(size.width) * std::size_t(size.height) *
-                     std::size_t(std::max(info.num_components, 1)),
-        .progressive = info.progressive_mode != FALSE,
+        .raw_bytes = std::size_t(size.width) * std::size_t(size.height) * components,
+        .progressive = progressive,
+        .decoding_bytes =
+            progressive ? in_blocks(size.width) * in_blocks(size.height) * components * 2 : 0,
     };
 }
 
@@ -145,6 +150,10 @@ std::optional<Bitmap> read_jpeg(std::string_view bytes, const DecodeRequest& req
     jpeg_decompress_struct& info = jpeg.info();
     // Four colours would need a conversion of their own; posters are never printed.
     if (!header || info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) {
+        return std::nullopt;
+    }
+    const auto room = room_for(*header, request);
+    if (!room) {
         return std::nullopt;
     }
     info.out_color_space = JCS_EXT_RGBA;

@@ -85,6 +85,7 @@ std::optional<PictureHeader> read_header(Decompression& png) {
         header.size = {int(png_get_image_width(png, info)), int(png_get_image_height(png, info))};
         // Each row starts with the byte that names its filter.
         header.raw_bytes = std::size_t(header.size.height) * (1 + png_get_rowbytes(png, info));
+        header.decoding_bytes = header.raw_bytes;
         return true;
     });
     return read && is_plausible(header.size) ? std::optional(header) : std::nullopt;
@@ -115,7 +116,8 @@ std::optional<PictureHeader> png_header(std::string_view bytes) {
 std::optional<Bitmap> read_png(std::string_view bytes, const DecodeRequest& request) {
     png_file::Decompression png(bytes);
     const auto header = png_file::read_header(png);
-    if (!header) {
+    const auto room = header ? room_for(*header, request) : std::nullopt;
+    if (!room) {
         return std::nullopt;
     }
     const PixelSize size = header->size;

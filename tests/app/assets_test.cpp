@@ -182,7 +182,7 @@ TEST_F(Assets, EveryNamedSoundIsBuiltAndEveryBuiltOneIsNamed) {
 TEST(CataloguePictures, HaveTheSizesAtWhichTheyAreDrawn) {
     TestEngine game;
     for (const auto& [file, size] : catalogue_pictures()) {
-        const auto texture = game.engine.textures.load(file, Directory::resources);
+        const auto texture = game.engine.textures.bundled(file);
         ASSERT_TRUE(texture) << file;
         EXPECT_EQ(texture->size().width, size.width) << file;
         EXPECT_EQ(texture->size().height, size.height) << file;

@@ -14,7 +14,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-STORED_HASH = "68bf29dc24c52cf6ae8beb39664f5202bdc531748fd64d01149354f46ee3a8a7"
+STORED_HASH = "61fabee57bbcec09a5097a7d49dacdadcde075071eee98ce7a88c6f86a146b33"
 
 EPOCH = "1700000000"
 # Positions in the 320 x 480 frame of a 360 x 640 screen, as `tree` gives them.

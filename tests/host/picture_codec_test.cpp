@@ -104,10 +104,15 @@ TEST(PictureCodec, ReadsEveryKindOfPng) {
 TEST(PictureCodec, ReadsTheSizeAsTheDecoderDoesAndRefusesTheAbsurd) {
     const PictureCodec codec;
     const std::string jpeg = progressive_jpeg(64, 48);
-    EXPECT_THAT(codec.header_of(jpeg), Optional(PictureHeader{{64, 48}, 64 * 48 * 3, true}));
+    // Its decoder holds two bytes for each of its three colours' coefficients.
+    EXPECT_THAT(codec.header_of(jpeg),
+                Optional(PictureHeader{{64, 48}, 64 * 48 * 3, true, 64 * 48 * 3 * 2}));
+    // Blocks are whole: a side of 65 takes nine of them.
+    EXPECT_EQ(codec.header_of(progressive_jpeg(65, 48))->decoding_bytes, 72 * 48 * 3 * 2);
     // Eight rows of a filter byte and eight pixels of red, green and blue in 16 bits each.
     const std::string png = write_png({"16 bits", PNG_COLOR_TYPE_RGB, 16, PNG_INTERLACE_NONE, {1}});
-    EXPECT_THAT(codec.header_of(png), Optional(PictureHeader{{8, 8}, 8 * (1 + 8 * 6), false}));
+    EXPECT_THAT(codec.header_of(png),
+                Optional(PictureHeader{{8, 8}, 8 * (1 + 8 * 6), false, 8 * (1 + 8 * 6)}));
     const struct {
         const char* name;
         std::string bytes;

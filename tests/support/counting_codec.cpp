@@ -4,6 +4,9 @@ namespace fornelo {
 
 std::optional<PictureHeader> CountingCodec::header_of(std::string_view bytes) const {
     ++header_reads;
+    if (std::this_thread::get_id() == maker_) {
+        ++header_reads_here;
+    }
     return PictureCodec::header_of(bytes);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <thread>
 
 #include "host/picture_codec.h"
 
@@ -16,8 +17,13 @@ public:
     int decodes() const { return png_decodes + jpeg_decodes; }
 
     mutable std::atomic<int> header_reads = 0;
+    /// Those done on the thread that made the codec: a test's frame.
+    mutable std::atomic<int> header_reads_here = 0;
     mutable std::atomic<int> png_decodes = 0;
     mutable std::atomic<int> jpeg_decodes = 0;
+
+private:
+    const std::thread::id maker_ = std::this_thread::get_id();
 };
 
 }  // namespace fornelo

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/decode_memory.h"
 
 namespace fornelo {
 
@@ -39,6 +40,10 @@ struct PictureHeader {
     /// Whether it is a progressive JPEG, whose decoder holds all of its coefficients at once.
     bool progressive = false;
 
+    /// The memory that its decoder holds beside the decoded pixels, at most: the coefficients
+    /// of a progressive JPEG at full size, the full rows of a PNG.
+    std::size_t decoding_bytes = 0;
+
     bool operator==(const PictureHeader&) const = default;
 };
 
@@ -56,7 +61,21 @@ struct DecodeRequest {
 
     /// Asked when the picture is no longer wanted: the decoding ends soon after, without it.
     std::stop_token stop;
+
+    /// When given, the decoding waits there for room for the memory that the header says it
+    /// takes, and a picture that could never have it is refused.
+    DecodeMemory* memory = nullptr;
 };
+
+/// Room for the decoding of a picture, as its request asks: always when it names no memory.
+/// Absent when the picture is refused or stopped meanwhile.
+inline std::optional<DecodeMemory::Admission> room_for(const PictureHeader& header,
+                                                       const DecodeRequest& request) {
+    if (!request.memory) {
+        return DecodeMemory::Admission();
+    }
+    return request.memory->admit(header.decoding_bytes, request.stop);
+}
 
 /// Turns the bytes of picture files into pixels and back. It is called from several threads at
 /// once.

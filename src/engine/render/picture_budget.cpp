@@ -17,9 +17,13 @@ std::shared_ptr<Texture> PictureBudget::load(const std::string& name, Directory 
     if (!texture || holds(texture)) {
         return texture;
     }
-    // Dropping a texture that nothing else holds stops its decoding before it begins.
-    if (held() + texture->pixels().bytes() > limit_) {
-        on_left_out_(name);
+    if (texture->awaits_header()) {
+        // Its header is being read: it is taken or left out once that has come.
+        texture->admit_when_sized([this, alive = lifetime_.lifetime(), name](PixelSize pixels) {
+            return !alive.alive() || admits(pixels, name);
+        });
+    } else if (!admits(texture->pixels(), name)) {
+        // Dropping a texture that nothing else holds stops its decoding before it begins.
         return nullptr;
     }
     std::erase_if(given_, [](const auto& given) { return given.expired(); });
@@ -28,11 +32,18 @@ std::shared_ptr<Texture> PictureBudget::load(const std::string& name, Directory 
 }
 
 bool PictureBudget::take(PixelSize pixels, const std::string& name) {
+    if (!admits(pixels, name)) {
+        return false;
+    }
+    taken_ += pixels.bytes();
+    return true;
+}
+
+bool PictureBudget::admits(PixelSize pixels, const std::string& name) const {
     if (held() + pixels.bytes() > limit_) {
         on_left_out_(name);
         return false;
     }
-    taken_ += pixels.bytes();
     return true;
 }
 

@@ -20,7 +20,8 @@ public:
     PictureBudget(Textures& textures, const Screen& screen,
                   std::function<void(const std::string& name)> on_left_out);
 
-    /// As Textures::load, and null too when the picture would take the view past its limit.
+    /// As Textures::load, and null too when the picture would take the view past its limit. One
+    /// whose header has not come yet is left out when it comes, if it would then.
     std::shared_ptr<Texture> load(const std::string& name, Directory directory, double blur = 0);
 
     /// Counts pixels that the view makes itself, for as long as the budget lives. False, and
@@ -33,12 +34,16 @@ public:
 
 private:
     bool holds(const std::shared_ptr<Texture>& texture) const;
+    /// Whether so many pixels fit beside those held; `on_left_out_` is told when not.
+    bool admits(PixelSize pixels, const std::string& name) const;
 
     Textures& textures_;
     const std::size_t limit_;
     const std::function<void(const std::string&)> on_left_out_;
     std::vector<std::weak_ptr<Texture>> given_;
     std::size_t taken_ = 0;
+    /// What the answers about pictures whose headers are still coming are bound to.
+    Owner lifetime_;
 };
 
 }  // namespace fornelo

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <utility>
+
 #include "engine/render/textures.h"
 
 namespace fornelo {
@@ -76,6 +78,32 @@ void Texture::arrive(std::optional<Bitmap> bitmap, std::optional<PixelSummary> s
         textures_.errors_.missing_asset.emit(bundled_file_);
     }
     bitmap_ = std::move(bitmap);
+}
+
+bool Texture::take_size(PixelSize pixels, double density) {
+    const auto admit = std::exchange(admit_, {});
+    for (const auto& user : admit) {
+        if (!user(pixels)) {
+            leave_out();
+            return false;
+        }
+    }
+    awaits_header_ = false;
+    on_left_out_.clear();
+    textures_.bytes_ += pixels.bytes() - pixels_.bytes();
+    pixels_ = pixels;
+    density_ = density;
+    textures_.keep_within_budget();
+    return true;
+}
+
+void Texture::leave_out() {
+    awaits_header_ = false;
+    admit_.clear();
+    arrive(std::nullopt);
+    for (const Callback& told : std::exchange(on_left_out_, {})) {
+        told();
+    }
 }
 
 }  // namespace fornelo

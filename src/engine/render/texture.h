@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/task.h"
 #include "engine/render/atlas.h"
@@ -28,12 +30,23 @@ public:
     /// The picture's natural size in content units.
     Size size() const { return {pixels_.width / density_, pixels_.height / density_}; }
 
-    /// Whether the pixels of a loaded picture are still being decoded.
+    /// Whether the pixels of a loaded picture are still being decoded, or its header read: until
+    /// then its size is nothing.
     bool pixels_coming() const { return decoding_ && decoding_->active(); }
 
     /// What the pixels of a loaded picture show, once they have come; also of pixels given with
     /// one. Absent for a picture that could not be decoded.
     const std::optional<PixelSummary>& summary() const { return summary_; }
+
+    /// Until the header of a loaded picture has come: `admit` is asked then, with the size that
+    /// the picture will have, whether it may take it. False leaves the picture out, for all.
+    void admit_when_sized(std::function<bool(PixelSize)> admit) {
+        admit_.push_back(std::move(admit));
+    }
+    /// Also until then: told if the picture is left out when its header comes, for it is no
+    /// picture's or a user refused it.
+    void when_left_out(Callback told) { on_left_out_.push_back(std::move(told)); }
+    bool awaits_header() const { return awaits_header_; }
 
     /// Puts the picture on the device if it is not there yet. Its texture is `none` if that fails.
     const TextureRegion& region() { return region_ ? *region_ : make_resident(); }
@@ -51,6 +64,10 @@ private:
     /// `opaque` tells of the bitmap, when it was looked at off the frame.
     void arrive(std::optional<Bitmap> bitmap, std::optional<PixelSummary> summary = {},
                 std::optional<bool> opaque = {});
+    /// When the header of a loaded picture has come. False when a user left it out.
+    bool take_size(PixelSize pixels, double density);
+    /// When the header of a loaded picture is no picture's, or a user refused it.
+    void leave_out();
 
     Textures& textures_;
     PixelSize pixels_;
@@ -70,6 +87,12 @@ private:
     bool loaded_ = false;
 
     std::optional<TextureRegion> region_;
+
+    /// Asked, once the header of a loaded picture has come, whether its users take it at the
+    /// size that it will have. One that is refused is left out.
+    std::vector<std::function<bool(PixelSize)>> admit_;
+    std::vector<Callback> on_left_out_;
+    bool awaits_header_ = false;
 };
 
 }  // namespace fornelo

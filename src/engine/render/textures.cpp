@@ -1,5 +1,6 @@
 #include "engine/render/textures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -61,6 +62,7 @@ Textures::Textures(Runtime& runtime, Renderer& renderer)
       pictures_(runtime.pictures),
       renderer_(renderer),
       codec_(runtime.codec),
+      decode_memory_(runtime.decode_memory),
       budget_(std::size_t(budget_in_screens * screen_.pixels().width * screen_.pixels().height *
                           sizeof(Pixel))),
       atlas_(renderer) {}
@@ -111,21 +113,131 @@ std::shared_ptr<Texture> Textures::load(const std::string& name, Directory direc
             return shared;
         }
     }
-    const auto planned = plan(file, directory, blur);
-    if (!planned) {
+    LoadedHeader& header = header_of(file, directory);
+    if (header.read && !header.pixels) {
         return nullptr;
     }
-    auto texture = std::make_shared<Texture>(*this, planned->pixels, planned->density);
+    auto texture = std::make_shared<Texture>(*this, PixelSize{}, file.density);
     texture->loaded_ = true;
-    decode_off_frame(
-        *texture,
-        [&files = files_, &codec = codec_, plan = *planned](std::stop_token stop) {
-            return decode_planned(files, codec, plan, stop);
-        },
-        true);
-    std::erase_if(loaded_, [](const auto& entry) { return entry.second.expired(); });
     loaded_[key] = texture;
+    forget_unused();
+    if (header.read) {
+        decode_loaded(*texture, header, blur);
+        return texture;
+    }
+    // Until its header has come, the picture is as good as being decoded.
+    texture->awaits_header_ = true;
+    texture->decoding_ = std::make_shared<TaskState>();
+    texture->decoding_->owner = texture->lifetime();
+    header.waiting.emplace_back(texture, blur);
     return texture;
+}
+
+struct Textures::AskedHeaders {
+    std::vector<std::string> keys;
+    Callback done;
+};
+
+std::shared_ptr<Textures::AskedHeaders> Textures::ask_headers(const std::vector<std::string>& names,
+                                                              Directory directory, Callback done) {
+    auto asked = std::make_shared<AskedHeaders>();
+    for (const std::string& name : names) {
+        const File file = choose_file(name, directory);
+        header_of(file, directory).askers.push_back(asked);
+        asked->keys.push_back(header_key(file, directory));
+    }
+    if (have_come(*asked)) {
+        done();
+    } else {
+        asked->done = std::move(done);
+    }
+    return asked;
+}
+
+bool Textures::have_come(const AskedHeaders& asked) const {
+    return std::ranges::all_of(asked.keys, [this](const std::string& key) {
+        const auto found = loaded_headers_.find(key);
+        return found != loaded_headers_.end() && found->second.read;
+    });
+}
+
+Textures::LoadedHeader& Textures::header_of(const File& file, Directory directory) {
+    const std::string key = header_key(file, directory);
+    auto [entry, first] =
+        loaded_headers_.try_emplace(key, LoadedHeader{.file = file, .directory = directory});
+    if (first) {
+        read_header(key, entry->second);
+    }
+    return entry->second;
+}
+
+void Textures::know(const std::string& name, Directory directory, PixelSize pixels) {
+    const File file{name, 1};
+    loaded_headers_[header_key(file, directory)] =
+        LoadedHeader{.file = file, .directory = directory, .read = true, .pixels = pixels};
+}
+
+void Textures::read_header(const std::string& key, const LoadedHeader& header) {
+    // Written on the worker, read on the frame once the worker has said that it is done.
+    auto pixels = std::make_shared<std::optional<PixelSize>>();
+    pictures_.run(
+        header_reads_,
+        [&files = files_, &codec = codec_, pixels, name = header.file.name,
+         directory = header.directory](std::stop_token) {
+            *pixels = read_size(files, name, directory, codec);
+        },
+        [this, key, pixels] { header_came(key, *pixels); });
+}
+
+void Textures::header_came(const std::string& key, std::optional<PixelSize> pixels) {
+    const auto found = loaded_headers_.find(key);
+    if (found == loaded_headers_.end()) {
+        return;
+    }
+    LoadedHeader& header = found->second;
+    header.read = true;
+    header.pixels = pixels;
+    std::erase_if(header.askers, [](const auto& asker) { return asker.expired(); });
+    const auto askers = header.askers;
+    for (const auto& [waiting, blur] : std::exchange(header.waiting, {})) {
+        if (const auto texture = waiting.lock()) {
+            decode_loaded(*texture, header, blur);
+        }
+    }
+    for (const auto& asker : askers) {
+        const auto asked = asker.lock();
+        if (asked && asked->done && have_come(*asked)) {
+            std::exchange(asked->done, {})();
+        }
+    }
+}
+
+void Textures::decode_loaded(Texture& texture, const LoadedHeader& header, double blur) {
+    if (!header.pixels) {
+        texture.leave_out();
+        return;
+    }
+    const Plan planned = plan(header.file, header.directory, *header.pixels, blur);
+    if (!texture.take_size(planned.pixels, planned.density)) {
+        return;
+    }
+    decode_off_frame(
+        texture,
+        [&files = files_, &codec = codec_, &memory = decode_memory_, planned](
+            std::stop_token stop) { return decode_planned(files, codec, memory, planned, stop); },
+        true);
+}
+
+void Textures::forget_unused() {
+    std::erase_if(loaded_, [](const auto& entry) { return entry.second.expired(); });
+    std::erase_if(loaded_headers_, [this](const auto& entry) {
+        const std::string prefix = entry.first + "/";
+        const auto next = loaded_.lower_bound(prefix);
+        const bool in_use = (next != loaded_.end() && next->first.starts_with(prefix)) ||
+                            std::ranges::any_of(entry.second.askers,
+                                                [](const auto& asker) { return !asker.expired(); });
+        return !in_use && entry.second.read;
+    });
 }
 
 std::shared_ptr<Texture> Textures::loaded(const std::string& name, Directory directory,
@@ -265,9 +377,10 @@ std::optional<Bitmap> Textures::decode(const Files& files, const ImageCodec& cod
 }
 
 std::optional<Bitmap> Textures::decode_planned(const Files& files, const ImageCodec& codec,
-                                               const Plan& plan, std::stop_token stop) {
-    auto bitmap =
-        decode(files, codec, plan.file, plan.directory, {.at_least = plan.pixels, .stop = stop});
+                                               DecodeMemory& memory, const Plan& plan,
+                                               std::stop_token stop) {
+    auto bitmap = decode(files, codec, plan.file, plan.directory,
+                         {.at_least = plan.pixels, .stop = stop, .memory = &memory});
     if (!bitmap || stop.stop_requested()) {
         return std::nullopt;
     }
@@ -290,17 +403,13 @@ Textures::File Textures::choose_file(const std::string& name, Directory director
     return {name, 1};
 }
 
-std::optional<Textures::Plan> Textures::plan(const File& file, Directory directory,
-                                             double blur) const {
-    const auto declared = read_size(files_, file.name, directory, codec_);
-    if (!declared) {
-        return std::nullopt;
-    }
+Textures::Plan Textures::plan(const File& file, Directory directory, PixelSize declared,
+                              double blur) const {
     const double step = blur_step(blur);
     const double share = step > 0 ? blurred_share_of_screen : 1;
     const Size room = screen_.pixels();
-    double scale = std::min(
-        {1.0, room.width * share / declared->width, room.height * share / declared->height});
+    double scale =
+        std::min({1.0, room.width * share / declared.width, room.height * share / declared.height});
     const double radius = step * scale;
     if (radius > max_blur_radius) {
         scale *= max_blur_radius / radius;
@@ -309,7 +418,7 @@ std::optional<Textures::Plan> Textures::plan(const File& file, Directory directo
     return Plan{
         .file = file.name,
         .directory = directory,
-        .pixels = {side(declared->width), side(declared->height)},
+        .pixels = {side(declared.width), side(declared.height)},
         .density = file.density * scale,
         .blur_radius =
             step > 0 ? std::max(1, int(std::lround(std::min(radius, max_blur_radius)))) : 0,
@@ -318,6 +427,10 @@ std::optional<Textures::Plan> Textures::plan(const File& file, Directory directo
 
 std::string Textures::key_of(const File& file, Directory directory, double blur) const {
     return fmt::format("{}/{}/{}", int(directory), file.name, blur_step(blur));
+}
+
+std::string Textures::header_key(const File& file, Directory directory) {
+    return fmt::format("{}/{}", int(directory), file.name);
 }
 
 bool Textures::may_upload(std::size_t bytes) {

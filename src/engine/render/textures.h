@@ -35,17 +35,31 @@ public:
     /// are kept for as long as what this returns is held. The missing are reported.
     std::vector<std::shared_ptr<Texture>> ask_ahead(const std::vector<std::string>& names);
 
-    /// A picture that may be anything. It is decoded on the worker, no larger than the screen (a
-    /// larger one is scaled down), and draws nothing until its pixels have come, or at all if
-    /// they don't. One texture serves every use of one file and blur. `blur` is the width of a
-    /// blur in the file's pixels; blurs are rounded to a few steps, and a blurred picture is
-    /// decoded small. Null when the file is missing or its header is not that of a picture of a
-    /// plausible size.
+    /// A picture that may be anything. Its header is read on the worker, once for all uses of the
+    /// file while one is in use, and then it is decoded there, no larger than the screen (a
+    /// larger one is scaled down). Until its header has come its size is nothing; it draws
+    /// nothing until its pixels have come, or at all if they don't. One texture serves every use
+    /// of one file and blur. `blur` is the width of a blur in the file's pixels; blurs are
+    /// rounded to a few steps, and a blurred picture is decoded small. Null when the header has
+    /// been read already and is not that of a picture of a plausible size.
     std::shared_ptr<Texture> load(const std::string& name, Directory directory, double blur = 0);
+
+    /// Headers asked for ahead of their pictures.
+    struct AskedHeaders;
+
+    /// Has the headers of these pictures read on the worker, so that loading them later reads
+    /// nothing on the frame, and tells `done` on the frame once all have come: at once if they
+    /// have. They are kept for as long as what this returns is held; dropping it drops `done`.
+    std::shared_ptr<AskedHeaders> ask_headers(const std::vector<std::string>& names,
+                                              Directory directory, Callback done);
 
     /// The texture that `load` has made of this picture, if it is still in use.
     std::shared_ptr<Texture> loaded(const std::string& name, Directory directory,
                                     double blur = 0) const;
+
+    /// Tells the size of a picture file that the game has just written itself, so that loading
+    /// it reads no header.
+    void know(const std::string& name, Directory directory, PixelSize pixels);
 
     std::shared_ptr<Texture> from_bitmap(Bitmap bitmap, double density,
                                          std::optional<PixelSummary> summary = {});
@@ -90,6 +104,18 @@ private:
         PixelSize pixels;
     };
 
+    /// What the header of a loaded file says, read once on the worker and kept while a picture
+    /// of the file is in use.
+    struct LoadedHeader {
+        File file;
+        Directory directory;
+        bool read = false;
+        std::optional<PixelSize> pixels;  ///< Absent for a file that is no plausible picture.
+        /// The pictures of the file that wait for it, with their blurs.
+        std::vector<std::pair<std::weak_ptr<Texture>, double>> waiting;
+        std::vector<std::weak_ptr<AskedHeaders>> askers;
+    };
+
     /// The users of a bundled picture: when the last of them has gone, the picture rests.
     struct Users;
 
@@ -113,8 +139,20 @@ private:
     void keep_within_budget();
 
     File choose_file(const std::string& name, Directory directory) const;
-    std::optional<Plan> plan(const File& file, Directory directory, double blur) const;
+    Plan plan(const File& file, Directory directory, PixelSize declared, double blur) const;
     std::string key_of(const File& file, Directory directory, double blur) const;
+    static std::string header_key(const File& file, Directory directory);
+
+    /// The entry of the file's header; its read is started if it is new.
+    LoadedHeader& header_of(const File& file, Directory directory);
+    /// Reads the header of the file on the worker; `header_came` is told on the frame.
+    void read_header(const std::string& key, const LoadedHeader& header);
+    bool have_come(const AskedHeaders& asked) const;
+    void header_came(const std::string& key, std::optional<PixelSize> pixels);
+    /// Once its header is known: sizes the picture, and decodes it unless a user left it out.
+    void decode_loaded(Texture& texture, const LoadedHeader& header, double blur);
+    /// Forgets the pictures that nobody uses any more, and the headers of their files.
+    void forget_unused();
 
     /// Gives the decoding of the texture's pixels to the worker, and their summary with them.
     void decode_off_frame(Texture& texture,
@@ -129,7 +167,8 @@ private:
                                         const std::string& file, Directory directory,
                                         const DecodeRequest& request);
     static std::optional<Bitmap> decode_planned(const Files& files, const ImageCodec& codec,
-                                                const Plan& plan, std::stop_token stop);
+                                                DecodeMemory& memory, const Plan& plan,
+                                                std::stop_token stop);
 
     /// Whether this frame may still put so many bytes on the device. The first always may, and
     /// so does a small picture.
@@ -141,11 +180,13 @@ private:
     Worker& pictures_;
     Renderer& renderer_;
     const ImageCodec& codec_;
+    DecodeMemory& decode_memory_;
     const std::size_t budget_;
     Atlas atlas_;
     std::map<std::string, Header> bundled_headers_;
     std::map<std::string, std::weak_ptr<Texture>> bundled_;
     std::map<std::string, std::weak_ptr<Texture>> loaded_;
+    std::map<std::string, LoadedHeader> loaded_headers_;
     std::uint64_t revision_ = 0;
     std::size_t bytes_ = 0;     ///< Of every texture, resting ones too.
     std::size_t uploaded_ = 0;  ///< In this frame.
@@ -153,6 +194,8 @@ private:
     bool bounds_uploads_ = true;
     int taken_out_of_turn_ = 0;
     std::vector<std::weak_ptr<Texture>> ahead_;  ///< Asked for ahead, and not yet on the device.
+    /// What the header reads are bound to: their answers are dropped with this object.
+    Owner header_reads_;
     /// Last, for its textures use the members above as they go.
     RestingPictures resting_;
 };

@@ -78,7 +78,8 @@ void Puzzle::restartGame(Grid grid) {
 std::optional<Picture> takeSnapshot(Group& group, const Frame& frame) {
     Engine& engine = group.engine();
     const std::string file = fmt::format("{:.0f}.jpg", engine.timeline.now());
-    if (save_jpeg(group, frame.layout.visible, file, Directory::temporary)) {
+    if (const auto pixels = save_jpeg(group, frame.layout.visible, file, Directory::temporary)) {
+        engine.textures.know(file, Directory::temporary, *pixels);
         if (auto texture = engine.textures.load(file, Directory::temporary)) {
             return Picture{file, std::move(texture)};
         }

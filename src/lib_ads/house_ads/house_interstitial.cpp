@@ -1,7 +1,9 @@
 #include "lib_ads/house_ads/house_interstitial.h"
 
 #include "engine/display/shapes.h"
+#include "engine/engine.h"
 #include "engine/io/json.h"
+#include "frame/server_names.h"
 
 namespace fornelo {
 
@@ -25,12 +27,27 @@ HouseInterstitial::HouseInterstitial(const Frame& frame, Group& stage, ParentalG
 void HouseInterstitial::load_creative(const std::string& query) {
     log_("load_creative()");
     is_ready_ = false;
+    headers_.reset();
     loader_.load(query);
 }
 
 void HouseInterstitial::on_load_end(const std::optional<HouseAdFailure>& failure) {
-    is_ready_ = !failure;
-    notify(failure ? HouseAdStatus::noads : HouseAdStatus::loaded, failure);
+    if (failure) {
+        is_ready_ = false;
+        notify(HouseAdStatus::noads, failure);
+        return;
+    }
+    // The view's pictures have their headers read off the frame, before it opens.
+    std::vector<std::string> pictures;
+    for (const auto& [key, address] : *loader_.creative().assets) {
+        if (const auto name = image_file_name(address)) {
+            pictures.push_back(in_house_ad_cache(*name));
+        }
+    }
+    headers_ = stage_.engine().textures.ask_headers(pictures, Directory::documents, [this] {
+        is_ready_ = true;
+        notify(HouseAdStatus::loaded);
+    });
 }
 
 void HouseInterstitial::show_creative() {

@@ -40,6 +40,8 @@ private:
     Logger log_ = frame_.logger("LIB_ADS_MIVORA");
     CreativeLoader loader_;
     bool is_ready_ = false;
+    /// Of the pictures of the creative loaded last.
+    std::shared_ptr<Textures::AskedHeaders> headers_;
     Handle<Group> overlay_;  ///< The backdrop and the view.
     Handle<CreativeView> view_;
 };

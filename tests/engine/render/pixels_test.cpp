@@ -29,10 +29,18 @@ void store(TestEngine& rig, const std::string& name, const Bitmap& bitmap) {
     ASSERT_TRUE(PictureCodec::save_png(bitmap, *rig.engine.files.path(name, Directory::documents)));
 }
 
+/// Once its pixels have come, or failed to: until its header has come, a picture has no size.
+std::shared_ptr<Texture> load_stored(TestEngine& rig, const std::string& name,
+                                     Directory directory = Directory::documents) {
+    auto texture = rig.engine.textures.load(name, directory);
+    EXPECT_TRUE(rig.wait_until([&] { return !texture || !texture->pixels_coming(); })) << name;
+    return texture;
+}
+
 Image& add_stored(TestEngine& rig, const std::string& name,
                   Directory directory = Directory::documents) {
     return rig.engine.stage.add<Image>(
-        {.position = Screen::centre, .texture = rig.engine.textures.load(name, directory)});
+        {.position = Screen::centre, .texture = load_stored(rig, name, directory)});
 }
 
 TEST(Pixels, TheErasingBlendOpensASnapshotWithoutADarkRim) {
@@ -124,7 +132,8 @@ TEST(Textures, DamagedAndAbsurdFilesGiveNothingAndAMissingBundledOneIsReported) 
                                      absurd, std::string("\xFF\xD8\xFF\xE0")}) {
         const ExpectedErrors errors(png_decoder_errors);
         ASSERT_TRUE(rig.engine.files.write("bad.png", bytes));
-        EXPECT_EQ(rig.engine.textures.load("bad.png", Directory::documents), nullptr);
+        const auto bad = load_stored(rig, "bad.png");
+        EXPECT_TRUE(!bad || (!bad->summary() && bad->region().texture == TextureId::none));
     }
 
     rig.fail_on_error.cancel();
@@ -136,10 +145,9 @@ TEST(Textures, APictureThatCostsTooMuchToDecodeIsLeftOut) {
     TestEngine rig;
     ASSERT_TRUE(rig.engine.files.write("bomb.jpg", scan_bomb_jpeg(1024, 150)));
     ASSERT_TRUE(rig.engine.files.write("poster.jpg", progressive_jpeg(1024, 1024)));
-    const auto bomb = rig.engine.textures.load("bomb.jpg", Directory::documents);
-    const auto poster = rig.engine.textures.load("poster.jpg", Directory::documents);
+    const auto bomb = load_stored(rig, "bomb.jpg");
+    const auto poster = load_stored(rig, "poster.jpg");
     ASSERT_TRUE(bomb && poster);
-    rig.next_frame();
     EXPECT_EQ(bomb->region().texture, TextureId::none);
     EXPECT_NE(poster->region().texture, TextureId::none);
     EXPECT_EQ(poster->pixels(), (PixelSize{720, 720}));

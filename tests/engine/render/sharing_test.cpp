@@ -1,6 +1,8 @@
 // One decoding of a picture serves all who draw it, and a picture that comes again within the
 // budget is not decoded again.
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/display/image.h"
@@ -102,6 +104,35 @@ TEST(SharedPictures, TheDecodingStopsOnlyWhenTheLastUserGoesBeforeItsPixelsCome)
             EXPECT_NE(second->region().texture, TextureId::none);
         }
     }
+}
+
+TEST(SharedPictures, ALoadedPictureHasItsHeaderReadOnTheWorkerOnceForAllItsUsesAndBlurs) {
+    const CountingCodec codec;
+    TestEngine rig({.codec = &codec});
+    Textures& textures = rig.engine.textures;
+    const auto bytes = rig.engine.files.read(large, Directory::resources);
+    ASSERT_TRUE(bytes);
+    ASSERT_TRUE(rig.engine.files.write("sent.png", *bytes));
+    std::vector<std::shared_ptr<Texture>> uses;
+    for (const double blur : {0, 0, 8, 8, 64}) {
+        uses.push_back(textures.load("sent.png", Directory::documents, blur));
+        ASSERT_TRUE(uses.back());
+    }
+    EXPECT_EQ(codec.header_reads_here, 0);
+    ASSERT_TRUE(rig.wait_until([&] {
+        return std::ranges::none_of(uses, [](const auto& use) { return use->pixels_coming(); });
+    }));
+    EXPECT_EQ(codec.header_reads, 1);
+    for (const auto& use : uses) {
+        EXPECT_TRUE(use->summary());
+        EXPECT_GT(use->pixels().width, 0);
+    }
+    // A picture that is no picture draws nothing, and says so once its header has been read.
+    ASSERT_TRUE(rig.engine.files.write("sent.jpg", "not a picture"));
+    const auto nothing = textures.load("sent.jpg", Directory::documents);
+    EXPECT_EQ(codec.header_reads_here, 0);
+    ASSERT_TRUE(rig.wait_until([&] { return !nothing || !nothing->pixels_coming(); }));
+    EXPECT_TRUE(!nothing || !nothing->summary());
 }
 
 }  // namespace

@@ -22,6 +22,12 @@ public:
                                 .url = "https://store.example/",
                                 .rating = {.stars = 4, .users = 1e300}};
         const auto layout = read_layout_template({{"layout", {{"items", Json::parse(items)}}}});
+        // As the ad does, the view opens once the headers of its pictures have come.
+        bool headers_came = false;
+        const auto headers =
+            engine.textures.ask_headers({"xpcache/a.png", "xpcache/broken.png"},
+                                        Directory::documents, [&] { headers_came = true; });
+        EXPECT_TRUE(wait_until([&] { return headers_came; }));
         auto& place = engine.stage.add<Group>();
         place.set_position(Screen::centre);
         view = place.add<CreativeView>(frame, parental_gate, creative, layout.value());

@@ -93,6 +93,16 @@ std::string padded_png(const std::string& png, std::size_t length) {
     return padded + png.substr(png.size() - end_chunk);
 }
 
+std::string with_empty_chunks(const std::string& png, int chunks) {
+    // The signature and the header chunk.
+    constexpr std::size_t header_end = 8 + 25;
+    std::string heavy = png.substr(0, header_end);
+    for (int chunk = 0; chunk < chunks; ++chunk) {
+        append_chunk(heavy, "prVt", {});
+    }
+    return heavy + png.substr(header_end);
+}
+
 std::string white_disc_png() {
     return png_of(compressed(raw_rows(disc, side)));
 }

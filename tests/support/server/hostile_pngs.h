@@ -24,4 +24,8 @@ std::string white_disc_png();
 /// The picture with a private chunk before its end, which makes it `length` bytes long.
 std::string padded_png(const std::string& png, std::size_t length);
 
+/// The picture with so many empty private chunks before its picture data, which its header
+/// allows: each header read walks through them all.
+std::string with_empty_chunks(const std::string& png, int chunks);
+
 }  // namespace fornelo

@@ -21,8 +21,12 @@ std::string plain_png(int width, int height) {
 
 void serve_huge_house_ad(StandInServer& server, const std::string& name, int width, int height,
                          std::size_t pictures, std::size_t items, bool blurred) {
-    server.route("/" + name + "/*",
-                 {.body = plain_png(width, height), .content_type = "image/png"});
+    serve_house_ad_of(server, name, plain_png(width, height), pictures, items, blurred);
+}
+
+void serve_house_ad_of(StandInServer& server, const std::string& name, const std::string& png,
+                       std::size_t pictures, std::size_t items, bool blurred) {
+    server.route("/" + name + "/*", {.body = png, .content_type = "image/png"});
     nlohmann::json assets = nlohmann::json::object();
     nlohmann::json layout = nlohmann::json::array();
     for (std::size_t item = 0; item < items; ++item) {

@@ -21,6 +21,10 @@ std::string plain_png(int width, int height);
 void serve_huge_house_ad(StandInServer& server, const std::string& name, int width, int height,
                          std::size_t pictures, std::size_t items, bool blurred = false);
 
+/// The same, of pictures whose bytes are these.
+void serve_house_ad_of(StandInServer& server, const std::string& name, const std::string& png,
+                       std::size_t pictures, std::size_t items, bool blurred = false);
+
 /// The icon's list of so many games with posters of 4096 x 4096 pixels, which the server sends.
 nlohmann::json huge_poster_list(StandInServer& server, std::size_t games);
 
