@@ -63,8 +63,10 @@ const TextureRegion& Texture::upload(const Bitmap& bitmap) {
     if (belongs_in_atlas()) {
         return region_.emplace(textures_.atlas_.add(bundled_file_, bitmap));
     }
+    // Not value_or: that would look at every pixel even when the worker already did.
+    const bool opaque = opaque_ ? *opaque_ : bitmap.is_opaque();
     region_ = {.texture = renderer.create_texture(bitmap.size, Renderer::Use::picture),
-               .opaque = opaque_.value_or(bitmap.is_opaque())};
+               .opaque = opaque};
     renderer.upload(region_->texture, 0, 0, bitmap);
     return *region_;
 }
