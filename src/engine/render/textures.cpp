@@ -106,18 +106,18 @@ std::vector<std::shared_ptr<Texture>> Textures::ask_ahead(const std::vector<std:
 }
 
 std::shared_ptr<Texture> Textures::load(const std::string& name, Directory directory, double blur) {
-    const File file = choose_file(name, directory);
-    const std::string key = key_of(file, directory, blur);
+    const std::string key = key_of(name, directory, blur);
     if (const auto found = loaded_.find(key); found != loaded_.end()) {
         if (auto shared = found->second.lock()) {
             return shared;
         }
     }
-    LoadedHeader& header = header_of(file, directory);
+    LoadedHeader& header = header_of(name, directory);
     if (header.read && !header.pixels) {
         return nullptr;
     }
-    auto texture = std::make_shared<Texture>(*this, PixelSize{}, file.density);
+    // Its density comes with its header, which says which file serves it.
+    auto texture = std::make_shared<Texture>(*this, PixelSize{}, 1);
     texture->loaded_ = true;
     loaded_[key] = texture;
     forget_unused();
@@ -142,9 +142,8 @@ std::shared_ptr<Textures::AskedHeaders> Textures::ask_headers(const std::vector<
                                                               Directory directory, Callback done) {
     auto asked = std::make_shared<AskedHeaders>();
     for (const std::string& name : names) {
-        const File file = choose_file(name, directory);
-        header_of(file, directory).askers.push_back(asked);
-        asked->keys.push_back(header_key(file, directory));
+        header_of(name, directory).askers.push_back(asked);
+        asked->keys.push_back(header_key(name, directory));
     }
     if (have_come(*asked)) {
         done();
@@ -161,10 +160,10 @@ bool Textures::have_come(const AskedHeaders& asked) const {
     });
 }
 
-Textures::LoadedHeader& Textures::header_of(const File& file, Directory directory) {
-    const std::string key = header_key(file, directory);
+Textures::LoadedHeader& Textures::header_of(const std::string& name, Directory directory) {
+    const std::string key = header_key(name, directory);
     auto [entry, first] =
-        loaded_headers_.try_emplace(key, LoadedHeader{.file = file, .directory = directory});
+        loaded_headers_.try_emplace(key, LoadedHeader{.file = {name, 1}, .directory = directory});
     if (first) {
         read_header(key, entry->second);
     }
@@ -172,30 +171,37 @@ Textures::LoadedHeader& Textures::header_of(const File& file, Directory director
 }
 
 void Textures::know(const std::string& name, Directory directory, PixelSize pixels) {
-    const File file{name, 1};
-    loaded_headers_[header_key(file, directory)] =
-        LoadedHeader{.file = file, .directory = directory, .read = true, .pixels = pixels};
+    loaded_headers_[header_key(name, directory)] =
+        LoadedHeader{.file = {name, 1}, .directory = directory, .read = true, .pixels = pixels};
 }
 
 void Textures::read_header(const std::string& key, const LoadedHeader& header) {
+    struct Read {
+        File file;
+        std::optional<PixelSize> pixels;
+    };
     // Written on the worker, read on the frame once the worker has said that it is done.
-    auto pixels = std::make_shared<std::optional<PixelSize>>();
+    auto read = std::make_shared<Read>();
     pictures_.run(
         header_reads_,
-        [&files = files_, &codec = codec_, pixels, name = header.file.name,
-         directory = header.directory](std::stop_token) {
-            *pixels = read_size(files, name, directory, codec);
+        [&files = files_, &codec = codec_, read, name = header.file.name,
+         directory = header.directory,
+         suffix = std::string(screen_.image_suffix())](std::stop_token) {
+            read->file = choose_file(files, suffix, name, directory);
+            read->pixels = read_size(files, read->file.name, directory, codec);
         },
-        [this, key, pixels] { header_came(key, *pixels); });
+        [this, key, read] { header_came(key, read->file, read->pixels); });
 }
 
-void Textures::header_came(const std::string& key, std::optional<PixelSize> pixels) {
+void Textures::header_came(const std::string& key, const File& file,
+                           std::optional<PixelSize> pixels) {
     const auto found = loaded_headers_.find(key);
     if (found == loaded_headers_.end()) {
         return;
     }
     LoadedHeader& header = found->second;
     header.read = true;
+    header.file = file;
     header.pixels = pixels;
     std::erase_if(header.askers, [](const auto& asker) { return asker.expired(); });
     const auto askers = header.askers;
@@ -242,7 +248,7 @@ void Textures::forget_unused() {
 
 std::shared_ptr<Texture> Textures::loaded(const std::string& name, Directory directory,
                                           double blur) const {
-    const auto found = loaded_.find(key_of(choose_file(name, directory), directory, blur));
+    const auto found = loaded_.find(key_of(name, directory, blur));
     return found == loaded_.end() ? nullptr : found->second.lock();
 }
 
@@ -250,7 +256,7 @@ const Textures::Header* Textures::bundled_header(const std::string& name) {
     if (const auto found = bundled_headers_.find(name); found != bundled_headers_.end()) {
         return &found->second;
     }
-    const File file = choose_file(name, Directory::resources);
+    const File file = choose_file(files_, screen_.image_suffix(), name, Directory::resources);
     const auto pixels = read_size(files_, file.name, Directory::resources, codec_);
     if (!pixels) {
         return nullptr;
@@ -391,12 +397,13 @@ std::optional<Bitmap> Textures::decode_planned(const Files& files, const ImageCo
     return bitmap;
 }
 
-Textures::File Textures::choose_file(const std::string& name, Directory directory) const {
+Textures::File Textures::choose_file(const Files& files, std::string_view suffix,
+                                     const std::string& name, Directory directory) {
     const std::size_t dot = name.rfind('.');
-    if (screen_.is_hd() && dot != std::string::npos) {
+    if (!suffix.empty() && dot != std::string::npos) {
         std::string twin = name;
-        twin.insert(dot, screen_.image_suffix());
-        if (files_.exists(twin, directory)) {
+        twin.insert(dot, suffix);
+        if (files.exists(twin, directory)) {
             return {twin, hd_density};
         }
     }
@@ -425,12 +432,12 @@ Textures::Plan Textures::plan(const File& file, Directory directory, PixelSize d
     };
 }
 
-std::string Textures::key_of(const File& file, Directory directory, double blur) const {
-    return fmt::format("{}/{}/{}", int(directory), file.name, blur_step(blur));
+std::string Textures::key_of(const std::string& name, Directory directory, double blur) {
+    return fmt::format("{}/{}/{}", int(directory), name, blur_step(blur));
 }
 
-std::string Textures::header_key(const File& file, Directory directory) {
-    return fmt::format("{}/{}", int(directory), file.name);
+std::string Textures::header_key(const std::string& name, Directory directory) {
+    return fmt::format("{}/{}", int(directory), name);
 }
 
 bool Textures::may_upload(std::size_t bytes) {

@@ -107,7 +107,7 @@ private:
     /// What the header of a loaded file says, read once on the worker and kept while a picture
     /// of the file is in use.
     struct LoadedHeader {
-        File file;
+        File file;  ///< The name asked for until the header has come, then the file that serves it.
         Directory directory;
         bool read = false;
         std::optional<PixelSize> pixels;  ///< Absent for a file that is no plausible picture.
@@ -138,17 +138,21 @@ private:
     /// Lets resting pictures go until all fit into the budget, or none is left.
     void keep_within_budget();
 
-    File choose_file(const std::string& name, Directory directory) const;
+    /// The file that serves a picture of this name: its sharper twin, when the screen's suffix
+    /// names one that is there.
+    static File choose_file(const Files& files, std::string_view suffix, const std::string& name,
+                            Directory directory);
     Plan plan(const File& file, Directory directory, PixelSize declared, double blur) const;
-    std::string key_of(const File& file, Directory directory, double blur) const;
-    static std::string header_key(const File& file, Directory directory);
+    /// By the name asked for, not by the file that serves it, which is found on the worker.
+    static std::string key_of(const std::string& name, Directory directory, double blur);
+    static std::string header_key(const std::string& name, Directory directory);
 
-    /// The entry of the file's header; its read is started if it is new.
-    LoadedHeader& header_of(const File& file, Directory directory);
+    /// The entry of the header of the picture of this name; its read is started if it is new.
+    LoadedHeader& header_of(const std::string& name, Directory directory);
     /// Reads the header of the file on the worker; `header_came` is told on the frame.
     void read_header(const std::string& key, const LoadedHeader& header);
     bool have_come(const AskedHeaders& asked) const;
-    void header_came(const std::string& key, std::optional<PixelSize> pixels);
+    void header_came(const std::string& key, const File& file, std::optional<PixelSize> pixels);
     /// Once its header is known: sizes the picture, and decodes it unless a user left it out.
     void decode_loaded(Texture& texture, const LoadedHeader& header, double blur);
     /// Forgets the pictures that nobody uses any more, and the headers of their files.
