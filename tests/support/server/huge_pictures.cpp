@@ -1,6 +1,7 @@
 #include "support/server/huge_pictures.h"
 
 #include <fstream>
+#include <random>
 #include <vector>
 
 #include "host/directories.h"
@@ -9,14 +10,33 @@
 
 namespace fornelo {
 
-std::string plain_png(int width, int height) {
-    Bitmap bitmap({width, height});
-    std::ranges::fill(bitmap.pixels, Pixel{200, 60, 90, 255});
+namespace {
+
+std::string png_of(const Bitmap& bitmap) {
     const TemporaryDirectory folder;
     const auto file = folder.path() / "plain.png";
     PictureCodec::save_png(bitmap, file);
     std::ifstream stream(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+
+}  // namespace
+
+std::string plain_png(int width, int height) {
+    Bitmap bitmap({width, height});
+    std::ranges::fill(bitmap.pixels, Pixel{200, 60, 90, 255});
+    return png_of(bitmap);
+}
+
+std::string noise_png(int width, int height) {
+    Bitmap bitmap({width, height});
+    std::minstd_rand random(29);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::ranges::generate(bitmap.pixels, [&] {
+        return Pixel{std::uint8_t(byte(random)), std::uint8_t(byte(random)),
+                     std::uint8_t(byte(random)), 255};
+    });
+    return png_of(bitmap);
 }
 
 void serve_huge_house_ad(StandInServer& server, const std::string& name, int width, int height,

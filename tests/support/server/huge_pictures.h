@@ -15,6 +15,10 @@ namespace fornelo {
 /// A PNG in one colour.
 std::string plain_png(int width, int height);
 
+/// An honest PNG of so many pixels of noise, opaque: it hardly compresses, so it is as large as
+/// its pixels, about 3 bytes each.
+std::string noise_png(int width, int height);
+
 /// Makes the house-ad server send a creative of so many pictures of this size and a template of
 /// so many image items, each blurred a little more than the one before when `blurred`. The
 /// pictures' names begin with `name`, so that each call fills a cache of its own.
