@@ -25,6 +25,7 @@ PictureShelf::PictureShelf(Files& files, std::uintmax_t budget) : files_(files),
 void PictureShelf::list(const std::vector<std::string>& files) {
     const std::scoped_lock lock(mutex_);
     ++listings_;
+    bool stored = false;
     for (const std::string& file : files) {
         const auto [entry, added] = pictures_.try_emplace(file);
         if (added) {
@@ -32,8 +33,12 @@ void PictureShelf::list(const std::vector<std::string>& files) {
             entry->second.bytes = files_.size(file).value_or(0);
         }
         entry->second.listed = listings_;
+        stored = stored || entry->second.bytes > 0;
     }
-    save();
+    // The ledger holds only the stored: the listing of others is saved with their admission.
+    if (stored) {
+        save();
+    }
 }
 
 bool PictureShelf::admit(const std::string& file, std::uintmax_t bytes) {
