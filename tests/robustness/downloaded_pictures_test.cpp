@@ -22,7 +22,9 @@ constexpr const char* list_path = "/cooking_games/list.php";
 /// its budget for them.
 class DownloadedPictures : public PromotionTest {
 protected:
-    DownloadedPictures() { server.route("/noise/*", {.body = picture, .content_type = "image/png"}); }
+    DownloadedPictures() {
+        server.route("/noise/*", {.body = picture, .content_type = "image/png"});
+    }
 
     /// A more-games list whose games all have pictures of their own.
     void serve_games(std::size_t count, const std::string& name) {
