@@ -22,21 +22,8 @@ constexpr const char* list_path = "/cooking_games/list.php";
 /// its budget for them.
 class DownloadedPictures : public PromotionTest {
 protected:
-    DownloadedPictures() {
-        server.route("/noise/*", {.body = picture, .content_type = "image/png"});
-    }
-
-    /// A more-games list whose games all have pictures of their own.
     void serve_games(std::size_t count, const std::string& name) {
-        Json list = games_list_reply(server.host(), count);
-        for (std::size_t index = 0; index < count; ++index) {
-            Json& game = list["games"][index];
-            const std::string address =
-                fmt::format("{}/noise/icons/{}{}_tile", server.host(), name, index);
-            game["url_icon"] = address + ".png";
-            game["url_icon_hd"] = address + "-hd.png";
-        }
-        server.route(list_path, {.body = list.dump()});
+        server.route(list_path, {.body = games_list_of(server, name, count, picture).dump()});
     }
 
     /// Opens the more-games list, and waits until its pictures have come or failed.
@@ -94,12 +81,20 @@ TEST_F(DownloadedPictures, StayWithinTheirBudgetAndTheLastListedAreKept) {
     // The list did not fit: it is shown as when a download fails, and its pictures wait for the
     // next opening.
     EXPECT_FALSE(game->shows("many0_tile.png"));
+
+    server.route("/mivora_igxp.php",
+                 {.body = poster_list_of(server, "posters", 40, picture).dump()});
+    game->app.lib_crosspromo_icon().new_crosspromo_button(game->engine.stage, 1);
+    game->wait(15'000);
+    EXPECT_LE(stored_bytes(), budget);
+    EXPECT_THAT(stored(".", "poster"), Not(IsEmpty()));
     game.reset();
 
     EXPECT_FALSE(load_house_ad("big", 64).success);
     EXPECT_LE(stored_bytes(), budget);
     // The creative was listed last: its pictures made room for themselves.
     EXPECT_THAT(stored(".", "many"), IsEmpty());
+    EXPECT_THAT(stored(".", "poster"), IsEmpty());
     EXPECT_THAT(stored("xpcache", "big"), Not(IsEmpty()));
 
     // Each start removes the pictures that no stored list names, but keeps the ledger's word.
@@ -123,7 +118,7 @@ TEST_F(DownloadedPictures, APictureThatWentIsFetchedAgainWhenItsListShows) {
     launch();
     open_games();
     EXPECT_THAT(game->all("cross_v3/download_button.png"), SizeIs(20));
-    EXPECT_THAT(requests("/noise/"), SizeIs(20 - kept));
+    EXPECT_THAT(requests("/few/"), SizeIs(20 - kept));
     EXPECT_THAT(stored(".", "few"), SizeIs(20));
     EXPECT_LE(stored_bytes(), budget);
     game.reset();

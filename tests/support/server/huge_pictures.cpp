@@ -69,7 +69,12 @@ void serve_house_ad_of(StandInServer& server, const std::string& name, const std
 }
 
 nlohmann::json huge_poster_list(StandInServer& server, std::size_t games) {
-    server.route("/huge_posters/*", {.body = plain_png(4096, 4096), .content_type = "image/png"});
+    return poster_list_of(server, "huge_posters", games, plain_png(4096, 4096));
+}
+
+nlohmann::json poster_list_of(StandInServer& server, const std::string& name, std::size_t games,
+                              const std::string& png) {
+    server.route("/" + name + "/*", {.body = png, .content_type = "image/png"});
     nlohmann::json list = icon_list_reply(server.host(), 1);
     const nlohmann::json first = list["assets_data"][0];
     for (std::size_t index = 1; index < games; ++index) {
@@ -77,7 +82,21 @@ nlohmann::json huge_poster_list(StandInServer& server, std::size_t games) {
         entry["app_sku"] = fmt::format("game{}", index);
         entry["position"] = index + 1;
         entry["image_portrait"]["image_hd"] =
-            server.url(fmt::format("/huge_posters/poster{}-hd.png", index));
+            server.url(fmt::format("/{}/poster{}-hd.png", name, index));
+    }
+    return list;
+}
+
+nlohmann::json games_list_of(StandInServer& server, const std::string& name, std::size_t games,
+                             const std::string& png) {
+    server.route("/" + name + "/*", {.body = png, .content_type = "image/png"});
+    nlohmann::json list = games_list_reply(server.host(), games);
+    for (std::size_t index = 0; index < games; ++index) {
+        nlohmann::json& game = list["games"][index];
+        const std::string address =
+            fmt::format("{}/{}/icons/{}{}_tile", server.host(), name, name, index);
+        game["url_icon"] = address + ".png";
+        game["url_icon_hd"] = address + "-hd.png";
     }
     return list;
 }

@@ -32,6 +32,16 @@ void serve_house_ad_of(StandInServer& server, const std::string& name, const std
 /// The icon's list of so many games with posters of 4096 x 4096 pixels, which the server sends.
 nlohmann::json huge_poster_list(StandInServer& server, std::size_t games);
 
+/// The icon's list of so many games whose posters are all these bytes, under names that begin
+/// with `name`, which the server sends.
+nlohmann::json poster_list_of(StandInServer& server, const std::string& name, std::size_t games,
+                              const std::string& png);
+
+/// The more-games list of so many games whose icons are all these bytes, under names that begin
+/// with `name`, which the server sends.
+nlohmann::json games_list_of(StandInServer& server, const std::string& name, std::size_t games,
+                             const std::string& png);
+
 /// The icon's list of so many games whose posters are these JPEGs, from the first on and round
 /// again, which the server sends.
 nlohmann::json jpeg_poster_list(StandInServer& server, std::size_t games,
