@@ -15,8 +15,8 @@ namespace fornelo {
 /// A PNG in one colour.
 std::string plain_png(int width, int height);
 
-/// An honest PNG of so many pixels of noise, opaque: it hardly compresses, so it is as large as
-/// its pixels, about 3 bytes each.
+/// An honest PNG of so many pixels of opaque noise, which hardly compresses: at 512 x 512, about
+/// 0.9 MB.
 std::string noise_png(int width, int height);
 
 /// Makes the house-ad server send a creative of so many pictures of this size and a template of
