@@ -93,7 +93,7 @@ void App::open_menu() {
     // Before either list downloads a picture in this run.
     std::vector<std::string> listed = lib_crosspromo_v3_->stored_pictures();
     std::ranges::copy(lib_crosspromo_icon_->stored_pictures(), std::back_inserter(listed));
-    remove_unlisted_pictures(engine_.files, listed);
+    remove_unlisted_pictures(engine_.files, engine_.picture_shelf, listed);
     const MenuScene::Hooks hooks{
         .load_gdpr_notice = [this] { services_.load_gdpr_notice(engine_, *toolkit_); },
         .init_notifications = [this] { services_.init_notifications(); },

@@ -29,10 +29,12 @@ std::string text_member(const Json& object, std::string_view key) {
     return json::as_string(json::member(object, key)).value_or("");
 }
 
-void remove_unlisted_pictures(Files& files, const std::vector<std::string>& listed) {
+void remove_unlisted_pictures(Files& files, PictureShelf& shelf,
+                              const std::vector<std::string>& listed) {
     for (const std::string& name : files.entries(".")) {
         if (image_file_name(name) == name && std::ranges::find(listed, name) == listed.end()) {
             files.remove(name);
+            shelf.forget(name);
         }
     }
 }

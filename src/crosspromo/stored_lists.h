@@ -6,6 +6,7 @@
 
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "engine/io/picture_shelf.h"
 #include "engine/ports/clock.h"
 
 /// What the icon's list and the more-games list share in reading their files.
@@ -25,7 +26,9 @@ std::vector<Json> indexed_entries(const Json& list);
 std::string text_member(const Json& object, std::string_view key);
 
 /// Removes from the documents directory every picture that the stored lists do not name: those of
-/// lists that the server has replaced. The lists' pictures are the only ones that lie there.
-void remove_unlisted_pictures(Files& files, const std::vector<std::string>& listed);
+/// lists that the server has replaced. The lists' pictures are the only ones that lie there. The
+/// shelf forgets them.
+void remove_unlisted_pictures(Files& files, PictureShelf& shelf,
+                              const std::vector<std::string>& listed);
 
 }  // namespace fornelo

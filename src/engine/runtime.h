@@ -7,6 +7,7 @@
 #include "engine/core/system_events.h"
 #include "engine/io/files.h"
 #include "engine/io/network.h"
+#include "engine/io/picture_shelf.h"
 #include "engine/ports/clock.h"
 #include "engine/ports/device.h"
 #include "engine/ports/image_codec.h"
@@ -64,6 +65,8 @@ public:
     Timers timers{timeline, errors};
     Random random;
     Files files;
+    /// The downloaded pictures, within their budget on the disk.
+    PictureShelf picture_shelf{files};
     /// Replies, downloads and files.
     Worker worker{errors};
     /// What the pictures being decoded hold beside their pixels. It outlives the decodes.

@@ -26,6 +26,7 @@ void IconData::init() {
     list_ = complete ? stored : IconList{};
     if (complete) {
         log_("Load existing data file");
+        frame_.runtime.picture_shelf.list(pictures_of(stored));
         on_ready_(quiet);
     }
     if (quiet) {
@@ -49,8 +50,12 @@ IconList IconData::stored_list() const {
 }
 
 std::vector<std::string> IconData::stored_pictures() const {
+    return pictures_of(stored_list());
+}
+
+std::vector<std::string> IconData::pictures_of(const IconList& list) {
     std::vector<std::string> files;
-    for (const PromotedGame& game : stored_list().games) {
+    for (const PromotedGame& game : list.games) {
         files.push_back(game.icon.file);
         files.push_back(game.creative.file);
     }
@@ -118,12 +123,15 @@ void IconData::on_reply(const HttpReply& reply, const Answer& answer, bool refre
 }
 
 void IconData::download_images(const IconList& list) {
+    Runtime& runtime = frame_.runtime;
+    runtime.picture_shelf.list(pictures_of(list));
     DownloadChain::Job job{.delay = download_delay};
     std::vector<std::string> announcements;
     for (const PromotedGame& game : list.games) {
         for (const auto& [kind, image] :
              {std::pair{"icon", game.icon}, {"creative", game.creative}}) {
-            job.downloads.push_back(picture_download(frame_.runtime.codec, image.url, image.file));
+            job.downloads.push_back(
+                picture_download(runtime.codec, runtime.picture_shelf, image.url, image.file));
             announcements.push_back(
                 fmt::format("Download {} ({}): {}", kind, game.app_sku, image.file));
         }

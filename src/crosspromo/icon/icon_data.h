@@ -26,6 +26,7 @@ public:
 private:
     IconList stored_list() const;
     bool check_images_downloaded(const IconList& list) const;
+    static std::vector<std::string> pictures_of(const IconList& list);
     bool is_refresh_due() const;
     void download_creatives_data(bool refresh);
     /// What the worker makes of the server's answer.

@@ -82,6 +82,7 @@ std::optional<GamesList> GamesStore::load_or_ask() {
         return std::nullopt;
     }
     log_("Load existing datafile");
+    frame_.runtime.picture_shelf.list(pictures_of(stored));
     if (stored.has_new_games()) {
         frame_.runtime.events.dispatch(NewCrosspromoApps{.status = true});
     }
@@ -99,8 +100,12 @@ bool GamesStore::has_icons(const GamesList& list) const {
 }
 
 std::vector<std::string> GamesStore::stored_pictures() const {
+    return pictures_of(stored_list());
+}
+
+std::vector<std::string> GamesStore::pictures_of(const GamesList& list) const {
     std::vector<std::string> files;
-    for (const ListedGame& game : stored_list().games) {
+    for (const ListedGame& game : list.games) {
         files.push_back(icon_file(game));
     }
     return files;
@@ -201,12 +206,15 @@ void GamesStore::save(GamesList list) {
 }
 
 void GamesStore::download_icons() {
+    Runtime& runtime = frame_.runtime;
+    runtime.picture_shelf.list(pictures_of(*data_));
     DownloadChain::Job job;
     for (const ListedGame& game : data_->games) {
         const std::string address =
             text::replace_all(game.icon_address(frame_.layout.suffix), "/icons/", "/new_icons/");
-        job.downloads.push_back(picture_download(
-            frame_.runtime.codec, frame_.mivora_settings.network_mode + address, icon_file(game)));
+        job.downloads.push_back(picture_download(runtime.codec, runtime.picture_shelf,
+                                                 frame_.mivora_settings.network_mode + address,
+                                                 icon_file(game)));
     }
     job.on_next = [this, games = data_->games](std::size_t index) {
         log_("download image ({}): {}", games[index].app_id, icon_file(games[index]));

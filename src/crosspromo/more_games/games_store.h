@@ -43,6 +43,7 @@ private:
     std::optional<GamesList> load_or_ask();
     GamesList stored_list() const;
     bool has_icons(const GamesList& list) const;
+    std::vector<std::string> pictures_of(const GamesList& list) const;
     std::string icon_file(const ListedGame& game) const;
     bool is_refresh_due() const;
     void ask_for_missing();

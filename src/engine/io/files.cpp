@@ -140,6 +140,15 @@ std::optional<std::string> Files::read(std::string_view name, Directory director
     return read_at(file.get(), 0, std::size_t(*size));
 }
 
+std::optional<std::uintmax_t> Files::size(std::string_view name, Directory directory) const {
+    const auto key = key_of(name, directory);
+    if (const auto pending = key ? saves_.find(*key) : std::nullopt) {
+        return *pending ? std::optional<std::uintmax_t>((*pending)->size()) : std::nullopt;
+    }
+    const auto entry = key ? place(*key) : std::nullopt;
+    return size_of(entry ? entry->folder.open_file(entry->name) : Descriptor());
+}
+
 bool Files::write(std::string_view name, std::string_view content, Directory directory) {
     auto key = directory == Directory::resources ? std::nullopt : key_of(name, directory);
     const auto entry = key ? place(*key) : std::nullopt;

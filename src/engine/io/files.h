@@ -63,6 +63,10 @@ public:
     [[nodiscard]] bool write(std::string_view name, std::string_view content,
                              Directory directory = Directory::documents);
 
+    /// Bytes; absent when the file is missing. Like a read, it sees the content asked for last.
+    std::optional<std::uintmax_t> size(std::string_view name,
+                                       Directory directory = Directory::documents) const;
+
     /// The first and the last bytes of a file, without reading what lies between.
     struct Ends {
         std::string start;

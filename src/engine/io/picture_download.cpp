@@ -88,13 +88,15 @@ bool is_whole_picture(const ImageCodec& codec, std::string_view file_name, std::
     return header && bytes.size() <= most_honest_bytes(*header);
 }
 
-Download picture_download(const ImageCodec& codec, std::string url, std::string filename,
-                          std::function<bool(const HttpReply&)> accept) {
+Download picture_download(const ImageCodec& codec, PictureShelf& shelf, std::string url,
+                          std::string filename, std::function<bool(const HttpReply&)> accept) {
     const std::string name = filename;
     return {.url = std::move(url),
             .filename = std::move(filename),
-            .accept = [&codec, name, accept = std::move(accept)](const HttpReply& reply) {
-                return (!accept || accept(reply)) && is_whole_picture(codec, name, reply.response);
+            .accept = [&codec, &shelf, name, accept = std::move(accept)](const HttpReply& reply) {
+                return (!accept || accept(reply)) &&
+                       is_whole_picture(codec, name, reply.response) &&
+                       shelf.admit(name, reply.response.size());
             }};
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/io/network.h"
+#include "engine/io/picture_shelf.h"
 #include "engine/ports/image_codec.h"
 
 namespace fornelo {
@@ -14,9 +15,10 @@ namespace fornelo {
 /// reads its arguments, so it may run on any thread.
 bool is_whole_picture(const ImageCodec& codec, std::string_view file_name, std::string_view bytes);
 
-/// A download that gives its file a name only when the reply is such a picture and, if `accept`
-/// is set, that also accepts it. The codec must outlive the download.
-Download picture_download(const ImageCodec& codec, std::string url, std::string filename,
-                          std::function<bool(const HttpReply&)> accept = {});
+/// A download that gives its file a name only when the reply is such a picture, `accept` (if set)
+/// also accepts it, and the shelf has room for it. The codec and the shelf must outlive the
+/// download.
+Download picture_download(const ImageCodec& codec, PictureShelf& shelf, std::string url,
+                          std::string filename, std::function<bool(const HttpReply&)> accept = {});
 
 }  // namespace fornelo

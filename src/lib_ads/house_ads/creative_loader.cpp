@@ -118,6 +118,7 @@ void CreativeLoader::download_images() {
     if (!creative_.assets) {
         return fail({.info = "Error: missing assets data"});
     }
+    Runtime& runtime = frame_.runtime;
     std::vector<Download> images;
     for (const auto& [key, plain_address] : *creative_.assets) {
         const std::string address = with_png_suffix(plain_address, frame_.layout.suffix);
@@ -125,15 +126,18 @@ void CreativeLoader::download_images() {
         if (!name || !image_file_name(plain_address)) {
             return fail({.info = "Error: bad asset data" + plain_address});
         }
-        images.push_back(picture_download(frame_.runtime.codec,
+        images.push_back(picture_download(runtime.codec, runtime.picture_shelf,
                                           frame_.mivora_settings.network_mode + address,
                                           in_house_ad_cache(*name), is_png));
-        if (frame_.runtime.files.exists(images.back().filename)) {
+        if (runtime.files.exists(images.back().filename)) {
             log_("asset exists: {}", *name);
         }
     }
+    std::vector<std::string> pictures;
+    std::ranges::transform(images, std::back_inserter(pictures), &Download::filename);
+    runtime.picture_shelf.list(pictures);
     std::vector<std::string> files{in_house_ad_cache(creative_.template_name)};
-    std::ranges::transform(images, std::back_inserter(files), &Download::filename);
+    std::ranges::copy(pictures, std::back_inserter(files));
     download_queue_.start({
         .downloads = std::move(images),
         .on_stored = [this](const Download& image) { log_("downloaded: {}", image.url); },

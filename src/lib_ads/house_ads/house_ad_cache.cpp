@@ -33,7 +33,7 @@ std::vector<std::vector<std::string>> kept_files(TableFiles& tables) {
 
 }  // namespace
 
-void prune_house_ad_cache(Files& files, TableFiles& tables) {
+void prune_house_ad_cache(Files& files, PictureShelf& shelf, TableFiles& tables) {
     std::set<std::string> kept;
     for (const auto& creative : kept_files(tables)) {
         kept.insert(creative.begin(), creative.end());
@@ -43,6 +43,7 @@ void prune_house_ad_cache(Files& files, TableFiles& tables) {
         // Only a plain name can be one that the cache gave.
         if (is_plain_file_name(name) && !kept.contains(file)) {
             files.remove(file);
+            shelf.forget(file);
         }
     }
 }

@@ -56,7 +56,7 @@ std::optional<std::string> LibAdsMivora::prepare_cache() {
         return "Cache directory error";
     }
     files.remove_drafts(house_ad_cache);
-    prune_house_ad_cache(files, frame_.utils.tables);
+    prune_house_ad_cache(files, frame_.runtime.picture_shelf, frame_.utils.tables);
     return std::nullopt;
 }
 

@@ -464,7 +464,7 @@ TEST_F(HouseAdsTest, OnlyTheExtensionOfAPicturesFileNameGainsTheSuffix) {
                                      EndsWith("/in.png.folder/PLAIN.PNG")));
     EXPECT_THAT(stored_files(ads.engine.files),
                 UnorderedElementsAre("xpcache/t", "xpcache/close.png-hd.png", "xpcache/PLAIN.PNG",
-                                     "xpcache_kept.json"));
+                                     "xpcache_kept.json", "downloaded_pictures.json"));
     ads.show();
     ads.settle_pictures();
     EXPECT_FALSE(ads.shows("cross_icon/xp_cancel.png"));
@@ -483,7 +483,7 @@ TEST_F(HouseAdsTest, ALinkedCacheIsReplacedAndWhatItLedToIsLeftAlone) {
     EXPECT_FALSE(std::filesystem::is_symlink(data.path() / "xpcache"));
     EXPECT_THAT(stored_files(ads.engine.files),
                 UnorderedElementsAre("xpcache/precious.txt", "xpcache/fish_icon-hd.png",
-                                     "xpcache_kept.json"));
+                                     "xpcache_kept.json", "downloaded_pictures.json"));
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(outside)) {
         left.push_back(entry.path().filename());

@@ -1,6 +1,7 @@
 #include "support/server/huge_pictures.h"
 
 #include <fstream>
+#include <random>
 #include <vector>
 
 #include "host/directories.h"
@@ -9,14 +10,33 @@
 
 namespace fornelo {
 
-std::string plain_png(int width, int height) {
-    Bitmap bitmap({width, height});
-    std::ranges::fill(bitmap.pixels, Pixel{200, 60, 90, 255});
+namespace {
+
+std::string png_of(const Bitmap& bitmap) {
     const TemporaryDirectory folder;
     const auto file = folder.path() / "plain.png";
     PictureCodec::save_png(bitmap, file);
     std::ifstream stream(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+
+}  // namespace
+
+std::string plain_png(int width, int height) {
+    Bitmap bitmap({width, height});
+    std::ranges::fill(bitmap.pixels, Pixel{200, 60, 90, 255});
+    return png_of(bitmap);
+}
+
+std::string noise_png(int width, int height) {
+    Bitmap bitmap({width, height});
+    std::minstd_rand random(29);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::ranges::generate(bitmap.pixels, [&] {
+        return Pixel{std::uint8_t(byte(random)), std::uint8_t(byte(random)),
+                     std::uint8_t(byte(random)), 255};
+    });
+    return png_of(bitmap);
 }
 
 void serve_huge_house_ad(StandInServer& server, const std::string& name, int width, int height,
@@ -49,7 +69,12 @@ void serve_house_ad_of(StandInServer& server, const std::string& name, const std
 }
 
 nlohmann::json huge_poster_list(StandInServer& server, std::size_t games) {
-    server.route("/huge_posters/*", {.body = plain_png(4096, 4096), .content_type = "image/png"});
+    return poster_list_of(server, "huge_posters", games, plain_png(4096, 4096));
+}
+
+nlohmann::json poster_list_of(StandInServer& server, const std::string& name, std::size_t games,
+                              const std::string& png) {
+    server.route("/" + name + "/*", {.body = png, .content_type = "image/png"});
     nlohmann::json list = icon_list_reply(server.host(), 1);
     const nlohmann::json first = list["assets_data"][0];
     for (std::size_t index = 1; index < games; ++index) {
@@ -57,7 +82,21 @@ nlohmann::json huge_poster_list(StandInServer& server, std::size_t games) {
         entry["app_sku"] = fmt::format("game{}", index);
         entry["position"] = index + 1;
         entry["image_portrait"]["image_hd"] =
-            server.url(fmt::format("/huge_posters/poster{}-hd.png", index));
+            server.url(fmt::format("/{}/poster{}-hd.png", name, index));
+    }
+    return list;
+}
+
+nlohmann::json games_list_of(StandInServer& server, const std::string& name, std::size_t games,
+                             const std::string& png) {
+    server.route("/" + name + "/*", {.body = png, .content_type = "image/png"});
+    nlohmann::json list = games_list_reply(server.host(), games);
+    for (std::size_t index = 0; index < games; ++index) {
+        nlohmann::json& game = list["games"][index];
+        const std::string address =
+            fmt::format("{}/{}/icons/{}{}_tile", server.host(), name, name, index);
+        game["url_icon"] = address + ".png";
+        game["url_icon_hd"] = address + "-hd.png";
     }
     return list;
 }

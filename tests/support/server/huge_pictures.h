@@ -15,6 +15,10 @@ namespace fornelo {
 /// A PNG in one colour.
 std::string plain_png(int width, int height);
 
+/// An honest PNG of so many pixels of opaque noise, which hardly compresses: at 512 x 512, about
+/// 0.9 MB.
+std::string noise_png(int width, int height);
+
 /// Makes the house-ad server send a creative of so many pictures of this size and a template of
 /// so many image items, each blurred a little more than the one before when `blurred`. The
 /// pictures' names begin with `name`, so that each call fills a cache of its own.
@@ -27,6 +31,16 @@ void serve_house_ad_of(StandInServer& server, const std::string& name, const std
 
 /// The icon's list of so many games with posters of 4096 x 4096 pixels, which the server sends.
 nlohmann::json huge_poster_list(StandInServer& server, std::size_t games);
+
+/// The icon's list of so many games whose posters are all these bytes, under names that begin
+/// with `name`, which the server sends.
+nlohmann::json poster_list_of(StandInServer& server, const std::string& name, std::size_t games,
+                              const std::string& png);
+
+/// The more-games list of so many games whose icons are all these bytes, under names that begin
+/// with `name`, which the server sends.
+nlohmann::json games_list_of(StandInServer& server, const std::string& name, std::size_t games,
+                             const std::string& png);
 
 /// The icon's list of so many games whose posters are these JPEGs, from the first on and round
 /// again, which the server sends.
