@@ -34,7 +34,8 @@ extern "C" int openat(int folder, const char* path, int flags, ...) {
     fornelo::count();
     va_list rest;
     va_start(rest, flags);
-    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? va_arg(rest, mode_t) : 0;
+    const bool has_mode = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+    const mode_t mode = has_mode ? va_arg(rest, mode_t) : 0;
     va_end(rest);
     return int(::syscall(SYS_openat, folder, path, flags, mode));
 }
