@@ -9,7 +9,7 @@ libraries="libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libsn
 asset_tools="python3 librsvg2-bin abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-base
     fonts-open-sans fonts-quicksand"
 desktop="libgl1 libegl1 libgles2 libegl-mesa0 libgl1-mesa-dri ca-certificates xdg-utils"
-developer="clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev openssl
+developer="procps clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev openssl
     xvfb xauth xdotool x11-apps imagemagick"
 
 case "${1-game}" in
