@@ -229,6 +229,7 @@ TEST_F(MoreGames, ItsCloseButtonKeepsClearOfThePrivacyNotice) {
     const std::pair<PixelSize, Insets> screens[] = {{{720, 1280}, {}},
                                                     {{1080, 2520}, {40, 0, 30, 0}}};
     for (const auto& [screen, insets] : screens) {
+        game.reset();
         std::filesystem::remove(documents.path() / "gdpr_notice.json");
         launch({{"hide_gdpr_notice", false}},
                {.device = ios_device(), .screen = screen, .insets = insets});

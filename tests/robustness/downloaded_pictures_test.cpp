@@ -41,10 +41,15 @@ protected:
         return report;
     }
 
-    std::uintmax_t stored_bytes() {
+    /// What the game has saved, on the disk: its saves are written on a thread of their own.
+    void flush() {
         if (game) {
             game->engine.files.flush();
         }
+    }
+
+    std::uintmax_t stored_bytes() {
+        flush();
         std::uintmax_t bytes = 0;
         for (const auto& entry : fs::recursive_directory_iterator(documents.path())) {
             bytes += entry.is_regular_file() ? entry.file_size() : 0;
@@ -53,7 +58,8 @@ protected:
     }
 
     /// The stored pictures in this folder of the documents whose names begin so.
-    std::vector<std::string> stored(const std::string& folder, const std::string& start) const {
+    std::vector<std::string> stored(const std::string& folder, const std::string& start) {
+        flush();
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(documents.path() / folder)) {
             const std::string name = entry.path().filename().string();
